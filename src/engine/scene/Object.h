@@ -31,6 +31,8 @@ protected:
     void MarkDestroyRequested() { _destroyRequested = true; }
 
 private:
+    friend class Node;
+
     std::shared_ptr<ObjectAnchor> _anchor;
     bool _destroyRequested = false;
 };

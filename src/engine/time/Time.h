@@ -13,7 +13,8 @@ public:
     // jump or run hundreds of physics steps at once.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-    float DeltaTime() const { return _deltaTime; }
+    // Inside a fixed step this is the fixed step, as physics code expects.
+    float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
@@ -29,6 +30,8 @@ public:
 
     float FixedDeltaTime() const { return _fixedDeltaTime; }
     void SetFixedDeltaTime(float step) { _fixedDeltaTime = step; }
+
+    void SetInFixedStep(bool inFixedStep) { _inFixedStep = inFixedStep; }
 
     // Called by the frame loop at the start of every frame.
     void BeginFrame(float unscaledDeltaTime) {
@@ -52,6 +55,7 @@ private:
     std::int64_t _frameCount = 0;
     int _targetFrameRate = -1;
     float _fixedDeltaTime = 0.02f;
+    bool _inFixedStep = false;
 };
 
 }  // namespace engine

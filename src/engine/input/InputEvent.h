@@ -1,0 +1,18 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/input/Key.h"
+
+namespace engine {
+
+// One change of input state as a backend reports it; positions in screen pixels, origin bottom-left.
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ScreenResize };
+    Type type = Type::PointerMove;
+    glm::vec2 position{0.0f};
+    Key key = Key::Space;
+    glm::ivec2 screenSize{0};
+};
+
+}  // namespace engine

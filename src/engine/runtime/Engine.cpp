@@ -1,0 +1,178 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+// A frame may be long (time scale 3, a slow machine); beyond this many steps the simulation slows
+// down instead of spiralling.
+constexpr int kMaxFixedStepsPerFrame = 64;
+}  // namespace
+
+Engine::Engine() : _scenes(*this), _routines(_time) {
+    _collected.reserve(256);
+    _pendingDestroy.reserve(64);
+    _releasing.reserve(64);
+}
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) {
+    _hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (auto& hook : _hooks[static_cast<std::size_t>(phase)]) {
+        hook();
+    }
+}
+
+void Engine::RunFrame(float unscaledDeltaTime) {
+    _time.BeginFrame(unscaledDeltaTime);
+
+    _input.BeginFrame();
+    if (_inputBackend != nullptr) {
+        _inputBackend->Poll(_input);
+    }
+    RunHooks(FramePhase::Input);
+
+    RunFixedSteps();
+
+    CollectComponents();
+    CallCollected(Call::Start);
+    CallCollected(Call::Update);
+
+    _routines.ResumeReady();
+#ifdef ZM_HAS_TWEENS
+    _tweens.Advance(_time.DeltaTime());
+#endif
+
+    RunHooks(FramePhase::Animation);
+    RunHooks(FramePhase::ColliderSync);
+
+    CollectComponents();
+    CallCollected(Call::LateUpdate);
+
+    ReleaseDestroyed();
+    RunHooks(FramePhase::Render);
+}
+
+void Engine::RunFixedSteps() {
+    const double step = _time.FixedDeltaTime();
+    if (step <= 0.0) {
+        return;
+    }
+    _fixedAccumulator += _time.DeltaTime();
+    int steps = 0;
+    // The small tolerance keeps 1/60 s frames with a 1/60 s step at exactly one step per frame.
+    while (_fixedAccumulator + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+        _fixedAccumulator -= step;
+        ++steps;
+        _time.SetInFixedStep(true);
+        CollectComponents();
+        CallCollected(Call::FixedUpdate);
+        RunHooks(FramePhase::PhysicsStep);
+        _time.SetInFixedStep(false);
+    }
+    if (steps == kMaxFixedStepsPerFrame) {
+        _fixedAccumulator = 0.0;
+    }
+}
+
+void Engine::CollectComponents() {
+    _collected.clear();
+    std::uint32_t sequence = 0;
+    for (std::size_t s = 0; s < _scenes.SceneCount(); ++s) {
+        const Scene& scene = _scenes.SceneAt(s);
+        for (const auto& root : scene.Roots()) {
+            CollectFrom(*root, sequence);
+        }
+    }
+    std::sort(_collected.begin(), _collected.end(), [](const Scheduled& a, const Scheduled& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+void Engine::CollectFrom(Node& node, std::uint32_t& sequence) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) {
+        return;
+    }
+    for (const auto& component : node._components) {
+        if (component->IsActiveAndEnabled()) {
+            _collected.push_back({component->ExecutionOrder(), sequence++, component.get()});
+        }
+    }
+    for (const auto& child : node._children) {
+        CollectFrom(*child, sequence);
+    }
+}
+
+void Engine::CallCollected(Call call) {
+    // Components destroyed or disabled earlier in the walk are skipped; their memory stays valid
+    // until the release step, so the pointers here cannot dangle.
+    for (std::size_t i = 0; i < _collected.size(); ++i) {
+        Component& component = *_collected[i].component;
+        if (!component.IsActiveAndEnabled() || component.IsDestroyRequested()) {
+            continue;
+        }
+        switch (call) {
+            case Call::Start:
+                if (!component._startCalled) {
+                    component.RunStart();
+                }
+                break;
+            case Call::FixedUpdate:
+                if (component._startCalled) {
+                    component.FixedUpdate();
+                }
+                break;
+            case Call::Update:
+                if (component._startCalled) {
+                    component.Update();
+                }
+                break;
+            case Call::LateUpdate:
+                if (component._startCalled) {
+                    component.LateUpdate();
+                }
+                break;
+        }
+    }
+}
+
+void Engine::QueueDestroy(Object& object) { _pendingDestroy.emplace_back(&object); }
+
+void Engine::ReleaseDestroyed() {
+    // OnDestroy may destroy more objects; keep going until nothing is pending.
+    while (!_pendingDestroy.empty()) {
+        _releasing.swap(_pendingDestroy);
+        for (auto& handle : _releasing) {
+            Object* object = handle.Get();
+            if (object == nullptr) {
+                continue;
+            }
+            if (auto* node = dynamic_cast<Node*>(object)) {
+                node->ReleaseComponents();
+                std::unique_ptr<Node> owned = node->DetachFromOwner();
+                owned.reset();
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                Node& owner = component->GetNode();
+                component->Release();
+                owner.RemoveComponent(*component);
+            }
+        }
+        _releasing.clear();
+    }
+    _scenes.ReleaseUnloadedScenes();
+}
+
+void Engine::Shutdown() {
+    _scenes.DestroyAll();
+    ReleaseDestroyed();
+}
+
+}  // namespace engine

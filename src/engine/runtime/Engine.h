@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputBackend.h"
+#include "engine/runtime/FramePhase.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#if __has_include("engine/tween/TweenRunner.h")
+#include "engine/tween/TweenRunner.h"
+#define ZM_HAS_TWEENS 1
+#endif
+
+namespace engine {
+
+class Component;
+
+// The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Input& GetInput() { return _input; }
+    SceneManager& Scenes() { return _scenes; }
+    RoutineScheduler& Routines() { return _routines; }
+#ifdef ZM_HAS_TWEENS
+    TweenRunner& Tweens() { return _tweens; }
+#endif
+
+    void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
+    using PhaseHook = std::function<void()>;
+    void AddPhaseHook(FramePhase phase, PhaseHook hook);
+
+    // One frame, in this order:
+    //  1. time advances; input: the backend's events, then the Input hooks (UI pointer events)
+    //  2. fixed steps as the accumulated game time calls for them: FixedUpdate, then PhysicsStep hooks
+    //  3. Start of components that have not started, then Update (lower ExecutionOrder first, so
+    //     the game's bootstrap runs before every other component)
+    //  4. routines resume; 5. tweens advance in game time
+    //  6. Animation hooks; 7. ColliderSync hooks
+    //  8. LateUpdate (after-frame work)
+    //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
+    // 10. Render hooks
+    void RunFrame(float unscaledDeltaTime);
+
+    // Called by Node and Component; released in step 9.
+    void QueueDestroy(Object& object);
+    // Releases every scene and its objects with their OnDisable/OnDestroy calls.
+    void Shutdown();
+
+private:
+    struct Scheduled {
+        int order;
+        std::uint32_t sequence;
+        Component* component;
+    };
+    enum class Call { Start, FixedUpdate, Update, LateUpdate };
+
+    void RunHooks(FramePhase phase);
+    void RunFixedSteps();
+    void CollectComponents();
+    void CollectFrom(Node& node, std::uint32_t& sequence);
+    void CallCollected(Call call);
+    void ReleaseDestroyed();
+
+    Time _time;
+    Input _input;
+    InputBackend* _inputBackend = nullptr;
+    SceneManager _scenes;
+    RoutineScheduler _routines;
+#ifdef ZM_HAS_TWEENS
+    TweenRunner _tweens;
+#endif
+    std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
+    std::vector<Scheduled> _collected;
+    std::vector<Handle<Object>> _pendingDestroy;
+    std::vector<Handle<Object>> _releasing;
+    double _fixedAccumulator = 0.0;
+};
+
+}  // namespace engine

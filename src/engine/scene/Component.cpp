@@ -1,0 +1,93 @@
+#include "engine/scene/Component.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() = default;
+
+Engine* Component::GetEngine() const {
+    if (_node == nullptr) {
+        return nullptr;
+    }
+    Scene* scene = _node->GetScene();
+    return scene != nullptr ? scene->GetEngine() : nullptr;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    SyncLifecycle();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    Engine* engine = GetEngine();
+    if (engine == nullptr || !_node->ActiveInHierarchy() || IsDestroyRequested()) {
+        return {};
+    }
+    return engine->Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    if (Engine* engine = GetEngine()) {
+        engine->Routines().StopAll(*this);
+    }
+}
+
+void Component::Destroy() {
+    if (IsDestroyRequested()) {
+        return;
+    }
+    MarkDestroyRequested();
+    StopAllRoutines();
+    if (Engine* engine = GetEngine()) {
+        engine->QueueDestroy(*this);
+    }
+}
+
+void Component::SyncLifecycle() {
+    auto isLive = [this] {
+        return _node != nullptr && _node->IsLive() && _node->ActiveInHierarchy() && !IsDestroyRequested();
+    };
+    if (isLive() && !_awakeCalled) {
+        _awakeCalled = true;
+        Awake();
+    }
+    const bool live = isLive();
+    const bool shouldBeEnabled = live && _enabled;
+    if (shouldBeEnabled && !_onEnableCalled) {
+        _onEnableCalled = true;
+        OnEnable();
+    } else if (!shouldBeEnabled && _onEnableCalled) {
+        _onEnableCalled = false;
+        OnDisable();
+    }
+    if (!live && _awakeCalled) {
+        StopAllRoutines();
+    }
+}
+
+void Component::RunStart() {
+    _startCalled = true;
+    Start();
+}
+
+void Component::Release() {
+    StopAllRoutines();
+    if (_onEnableCalled) {
+        _onEnableCalled = false;
+        OnDisable();
+    }
+    if (_awakeCalled) {
+        _awakeCalled = false;
+        OnDestroy();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Engine;
+class Node;
+class ReferenceVisitor;
+
+// Behaviour attached to a node. The engine calls the lifecycle operations in this order:
+//   Awake      once, when the component is first in a loaded scene with its node active in hierarchy
+//   OnEnable   after Awake, and each time it becomes active and enabled again
+//   Start      once, in the update phase of the first frame in which it is active and enabled
+//   FixedUpdate / Update / LateUpdate   every physics step / frame while active and enabled
+//   OnDisable  when it stops being active and enabled (also before OnDestroy)
+//   OnDestroy  once, when it is released at the end of the frame in which it was destroyed
+// Components on nodes outside any scene (templates) receive none of these.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    Node& GetNode() const { return *_node; }
+    Engine* GetEngine() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _onEnableCalled; }
+
+    // Components with a lower value run earlier in every phase; ties keep hierarchy order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Routines run on this component and stop when it is destroyed or its node is deactivated.
+    // The routine runs at once up to its first wait. Returns an empty handle if the component is not
+    // active (a routine on an inactive host would never run).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    // Deferred like Node::Destroy: stops working now, released at the end of the frame.
+    void Destroy();
+
+    // Lets template copies point into the copy: report every handle to a node or component.
+    virtual void VisitReferences(ReferenceVisitor&) {}
+
+    // A readable type name for messages and content; registered types override it.
+    virtual std::string_view TypeName() const { return "Component"; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class Engine;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    // Brings the lifecycle in line with the node's state: Awake, OnEnable or OnDisable as needed.
+    void SyncLifecycle();
+    void RunStart();
+    void Release();
+
+    Node* _node = nullptr;
+    Cloner _cloner = nullptr;
+    bool _enabled = true;
+    bool _awakeCalled = false;
+    bool _onEnableCalled = false;
+    bool _startCalled = false;
+};
+
+}  // namespace engine
