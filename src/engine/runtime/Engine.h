@@ -20,6 +20,7 @@
 namespace engine {
 
 class Component;
+class KeyValueStore;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them.
 class Engine {
@@ -39,6 +40,9 @@ public:
 #endif
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
+    // The persistent key-value storage the program opened; null in tests that need none.
+    KeyValueStore* Storage() const { return _storage; }
+    void SetStorage(KeyValueStore* storage) { _storage = storage; }
     using PhaseHook = std::function<void()>;
     void AddPhaseHook(FramePhase phase, PhaseHook hook);
 
@@ -77,6 +81,7 @@ private:
     Time _time;
     Input _input;
     InputBackend* _inputBackend = nullptr;
+    KeyValueStore* _storage = nullptr;
     SceneManager _scenes;
     RoutineScheduler _routines;
 #ifdef ZM_HAS_TWEENS

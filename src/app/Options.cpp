@@ -1,0 +1,130 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+const char* const kVerbosityNames[] = {"None", "Verbose", "Normal", "ErrorsAndWarnings", "Errors"};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, glm::ivec2& size) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    if (width < 16 || height < 16 || width > 16384 || height > 16384) {
+        return false;
+    }
+    size = {width, height};
+    return true;
+}
+
+}  // namespace
+
+Options::Result Options::Parse(const std::vector<std::string>& arguments) {
+    Result result;
+    Options& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = fmt::format("option {} needs a value", name);
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        auto bad = [&](const std::string& given, const char* expected) {
+            result.error = fmt::format("option {}: expected {}, got \"{}\"", name, expected, given);
+        };
+        std::string text;
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--dt") {
+            if (!value(text)) return result;
+            double seconds = 0;
+            if (!ParseNumber(text, seconds) || !(seconds > 0.0) || seconds > 1.0) {
+                bad(text, "seconds between 0 and 1");
+                return result;
+            }
+            options.frameTime = static_cast<float>(seconds);
+        } else if (name == "--seed") {
+            if (!value(text)) return result;
+            if (!ParseNumber(text, options.seed)) {
+                bad(text, "a non-negative integer");
+                return result;
+            }
+        } else if (name == "--data-dir") {
+            if (!value(options.dataDir)) return result;
+        } else if (name == "--content") {
+            if (!value(options.contentDir)) return result;
+        } else if (name == "--screen") {
+            if (!value(text)) return result;
+            if (!ParseScreen(text, options.screen)) {
+                bad(text, "WIDTHxHEIGHT such as 540x960");
+                return result;
+            }
+        } else if (name == "--frames") {
+            if (!value(text)) return result;
+            long long frames = 0;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                bad(text, "a non-negative integer");
+                return result;
+            }
+            options.frames = frames;
+        } else if (name == "--script") {
+            if (!value(options.scriptPath)) return result;
+        } else if (name == "--dump-state") {
+            if (!value(options.dumpStatePath)) return result;
+        } else if (name == "--verbosity") {
+            if (!value(text)) return result;
+            bool known = false;
+            for (const char* verbosity : kVerbosityNames) {
+                known = known || text == verbosity;
+            }
+            if (!known) {
+                bad(text, "None, Verbose, Normal, ErrorsAndWarnings or Errors");
+                return result;
+            }
+            options.verbosity = text;
+        } else {
+            result.error = fmt::format("unknown option \"{}\" (see --help)", name);
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Options::Usage() {
+    return "usage: zombie-merge [options]\n"
+           "  --help                 this text\n"
+           "  --headless             no window; a fixed frame time, so runs repeat exactly\n"
+           "  --dt SECONDS           frame time of the headless mode (default 1/60)\n"
+           "  --seed N               seed of the random numbers (default 1)\n"
+           "  --data-dir DIR         where save.db and game.log live\n"
+           "                         (default $XDG_DATA_HOME/zombie-merge or ~/.local/share/zombie-merge)\n"
+           "  --content DIR          the content folder (default: the one the game was built from)\n"
+           "  --screen WxH           screen size in pixels (default 540x960)\n"
+           "  --frames N             stop after N frames (a script may run longer)\n"
+           "  --script FILE          run the commands of FILE (docs/automation.md)\n"
+           "  --dump-state FILE      write the game's state as JSON when the program stops\n"
+           "  --verbosity LEVEL      None, Verbose, Normal, ErrorsAndWarnings or Errors\n";
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The program's command line. Parse() never exits: the caller prints the error and returns 2.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    float frameTime = 1.0f / 60.0f;
+    std::uint64_t seed = 1;
+    std::string dataDir;  // empty: the platform default
+    std::string contentDir;
+    glm::ivec2 screen{540, 960};
+    std::optional<long long> frames;
+    std::string scriptPath;
+    std::string dumpStatePath;
+    std::optional<std::string> verbosity;  // one of the Verbosity names
+
+    struct Result;
+    static Result Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};
+
+struct Options::Result {
+    Options options;
+    std::string error;  // empty when the line was good
+};
+
+}  // namespace app
