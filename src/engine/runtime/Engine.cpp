@@ -47,9 +47,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     CallCollected(Call::Update);
 
     _routines.ResumeReady();
-#ifdef ZM_HAS_TWEENS
     _tweens.Advance(_time.DeltaTime());
-#endif
 
     RunHooks(FramePhase::Animation);
     RunHooks(FramePhase::ColliderSync);

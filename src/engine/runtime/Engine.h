@@ -12,10 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#if __has_include("engine/tween/TweenRunner.h")
 #include "engine/tween/TweenRunner.h"
-#define ZM_HAS_TWEENS 1
-#endif
 
 namespace engine {
 
@@ -35,9 +32,7 @@ public:
     Input& GetInput() { return _input; }
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
-#ifdef ZM_HAS_TWEENS
     TweenRunner& Tweens() { return _tweens; }
-#endif
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -84,9 +79,7 @@ private:
     KeyValueStore* _storage = nullptr;
     SceneManager _scenes;
     RoutineScheduler _routines;
-#ifdef ZM_HAS_TWEENS
     TweenRunner _tweens;
-#endif
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     std::vector<Scheduled> _collected;
     std::vector<Handle<Object>> _pendingDestroy;

@@ -1,0 +1,262 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fmt/format.h>
+#include <thread>
+
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "core/Game.h"
+#include "core/GameComponents.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/LayerNames.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/EnumNames.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/core/LoomEngine.h"
+#include "framework/log/A.h"
+
+#ifndef ZM_DEFAULT_CONTENT_DIR
+#define ZM_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kBootScene = "scenes/Boot.json";
+constexpr std::string_view kProgram = "zombie-merge";
+
+std::atomic<bool> g_stopRequested{false};
+
+extern "C" void RequestStop(int) { g_stopRequested = true; }
+
+void PrintError(std::string_view text) { std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(text.size()), text.data()); }
+
+}  // namespace
+
+int GameApp::Main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    Options::Result parsed = Options::Parse(arguments);
+    if (!parsed.error.empty()) {
+        PrintError(parsed.error);
+        return kExitBadInput;
+    }
+    if (parsed.options.help) {
+        std::fputs(Options::Usage().c_str(), stdout);
+        return kExitDone;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    GameApp app(std::move(parsed.options));
+    return app.Run();
+}
+
+GameApp::GameApp(Options options) : _options(std::move(options)) {}
+
+GameApp::~GameApp() { Shutdown(); }
+
+int GameApp::Run() {
+    if (!LoadScript() || !PrepareDataDirectory()) {
+        return kExitBadInput;
+    }
+    OpenLogs();
+    if (!OpenStorage() || !BuildBootScene()) {
+        return kExitBadInput;
+    }
+    RunLoop();
+    bool dumpFailed = false;
+    if (!_options.dumpStatePath.empty()) {
+        dumpFailed = !WriteDump(_options.dumpStatePath);
+    }
+    Shutdown();
+    return _scriptFailed || dumpFailed ? kExitBadInput : kExitDone;
+}
+
+bool GameApp::LoadScript() {
+    if (_options.scriptPath.empty()) {
+        return true;
+    }
+    Script::ParseResult loaded = Script::Load(_options.scriptPath);
+    if (!loaded.error.empty()) {
+        PrintError(loaded.error);
+        return false;
+    }
+    _script = std::move(loaded.script);
+    return true;
+}
+
+bool GameApp::PrepareDataDirectory() {
+    const engine::DataDirectory directory = engine::DataDirectory::Resolve(_options.dataDir);
+    if (directory.Path().empty()) {
+        PrintError("no data directory: set --data-dir, $XDG_DATA_HOME or $HOME");
+        return false;
+    }
+    if (std::string problem = directory.Prepare(); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
+    _dataDirectory = directory.Path().string();
+    return true;
+}
+
+void GameApp::OpenLogs() {
+    _logs.Add(_terminal);
+    if (_logFile.Open(engine::DataDirectory(_dataDirectory).File("game.log"))) {
+        _logs.Add(_logFile);
+    } else {
+        PrintError(_logFile.OpenError());
+    }
+    Loom::A::ResetSettings();
+    Loom::A::SetSink(&_logs);
+}
+
+bool GameApp::OpenStorage() {
+    _storage = std::make_unique<engine::KeyValueStore>();
+    const auto path = engine::DataDirectory(_dataDirectory).File("save.db");
+    engine::KeyValueStore::OpenResult opened = _storage->Open(path);
+    if (!opened.ok) {
+        PrintError(opened.error);
+        return false;
+    }
+    if (opened.MovedAside()) {
+        Loom::A::Error(fmt::format("The save file {} could not be read ({}); it was moved to {} and the game "
+                                   "starts from a fresh save.",
+                                   path.string(), opened.error, opened.movedAsideTo.string()),
+                       "[Storage]");
+    }
+    return true;
+}
+
+bool GameApp::BuildBootScene() {
+    _contentDirectory = _options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : _options.contentDir;
+    engine::ContentRoot content(_contentDirectory);
+    engine::ContentReport report;
+    const engine::LayerNames layers = engine::LayerNames::Load(content, report);
+    engine::ComponentRegistry registry;
+    Tarnwick::GameComponents::Register(registry);
+    engine::SceneFile boot = engine::SceneLoader(content, registry, layers).Load(kBootScene, report);
+    for (const std::string& line : report.Lines()) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (report.HasErrors()) {
+        PrintError(fmt::format("the content in {} has {} error(s)", _contentDirectory, report.ErrorCount()));
+        return false;
+    }
+
+    _engine = std::make_unique<engine::Engine>();
+    _engine->SetStorage(_storage.get());
+    _engine->GetInput().SetScreenSize(_options.screen);
+    engine::Random::Shared().Seed(_options.seed);
+    Loom::Core::LoomEngine::Reset();
+    Loom::Core::LoomEngine::SetTime(&_engine->GetTime());
+    engine::Engine* runtime = _engine.get();
+    Loom::Core::LoomEngine::SetObjectFinder(
+        [runtime](std::string_view name) { return runtime->Scenes().FindNode(name, true) != nullptr; });
+
+    // Settings from the command line win over the authored ones, before the bootstrap wakes up.
+    for (const auto& root : boot.Roots) {
+        if (auto* game = root->GetComponentInChildren<Tarnwick::Game>(true)) {
+            _game = game;
+            if (_options.verbosity) {
+                game->verbosity = *engine::FromName<Loom::Verbosity>(*_options.verbosity);
+            }
+        }
+    }
+    if (_game == nullptr) {
+        PrintError(fmt::format("content/{}: the boot scene has no Game component", kBootScene));
+        return false;
+    }
+    engine::Scene& scene = _engine->Scenes().CreateScene(boot.Name.empty() ? "Boot" : boot.Name, 0);
+    for (auto& root : boot.Roots) {
+        scene.AddRoot(std::move(root));
+    }
+    return true;
+}
+
+void GameApp::RunLoop() {
+    std::unique_ptr<ScriptRunner> runner;
+    if (!_options.scriptPath.empty()) {
+        runner = std::make_unique<ScriptRunner>(_script, _engine->GetTime(), _options.frameTime,
+                                                [this](const std::string& path) { return WriteDump(path); });
+        _engine->SetInputBackend(runner.get());
+    }
+    if (!_options.headless) {
+        Loom::A::Log("No window in this build yet: running without one.", "[GameApp]");
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration<double>(1.0 / 60.0);
+    auto last = Clock::now();
+    long long framesRun = 0;
+    auto wantsFrame = [&] {
+        if (g_stopRequested) {
+            return false;
+        }
+        if (runner) {
+            if (runner->WantsFrame()) {
+                return true;
+            }
+            if (runner->Failed()) {
+                _scriptFailed = true;
+                return false;
+            }
+        }
+        if (_options.frames) {
+            return framesRun < *_options.frames;
+        }
+        return !runner;
+    };
+    while (wantsFrame()) {
+        float frameTime = _options.frameTime;
+        if (!_options.headless) {
+            std::this_thread::sleep_until(last + framePeriod);
+            const auto now = Clock::now();
+            frameTime = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        _engine->RunFrame(frameTime);
+        ++framesRun;
+        if (runner) {
+            runner->FrameDone();
+        }
+    }
+    _engine->SetInputBackend(nullptr);
+}
+
+bool GameApp::WriteDump(const std::string& path) const {
+    std::string problem = StateDump::Write(path, StateDump::Build(*_engine, _game));
+    if (!problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
+    return true;
+}
+
+void GameApp::OnApplicationPause(bool paused) {
+    if (paused && _storage) {
+        _storage->Flush();
+    }
+}
+
+void GameApp::Shutdown() {
+    if (_engine) {
+        _engine->Shutdown();
+        _engine.reset();
+        _game = nullptr;
+        Loom::Core::LoomEngine::Reset();
+    }
+    if (_storage) {
+        _storage->Close();
+        _storage.reset();
+    }
+    Loom::A::SetSink(nullptr);
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/platform/FileLogSink.h"
+#include "engine/platform/MultiLogSink.h"
+#include "engine/platform/TerminalLogSink.h"
+
+namespace engine {
+class Engine;
+class KeyValueStore;
+}  // namespace engine
+
+namespace Tarnwick {
+class Game;
+}
+
+namespace app {
+
+// The program: sets up the platform (data directory, logs, storage, content), builds the boot
+// scene with the Game bootstrap, runs frames as the script or --frames ask, and shuts down cleanly.
+class GameApp {
+public:
+    static constexpr int kExitDone = 0;
+    static constexpr int kExitBadInput = 2;
+    static constexpr int kExitUntilTimedOut = 3;
+
+    static int Main(int argc, char** argv);
+
+    explicit GameApp(Options options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    int Run();
+
+    // The window backend calls this when the application loses or regains focus.
+    void OnApplicationPause(bool paused);
+
+private:
+    bool LoadScript();
+    bool PrepareDataDirectory();
+    void OpenLogs();
+    bool OpenStorage();
+    bool BuildBootScene();
+    void RunLoop();
+    bool WriteDump(const std::string& path) const;
+    void Shutdown();
+
+    Options _options;
+    Script _script;
+    std::string _dataDirectory;
+    std::string _contentDirectory;
+    engine::TerminalLogSink _terminal;
+    engine::FileLogSink _logFile;
+    engine::MultiLogSink _logs;
+    std::unique_ptr<engine::KeyValueStore> _storage;
+    std::unique_ptr<engine::Engine> _engine;
+    Tarnwick::Game* _game = nullptr;
+    bool _scriptFailed = false;
+};
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "core/Game.h"
+
+#include <fmt/format.h>
+
+#include "core/GameTemplate.h"
+#include "core/statemachine/UpdateStateMachine.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "framework/core/LoomEngine.h"
+#include "framework/inject/LoomInject.h"
+#include "framework/log/A.h"
+#include "persistence/SaveBoxLoader.h"
+
+namespace Tarnwick {
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+}  // namespace
+
+Game::Game() = default;
+Game::~Game() = default;
+
+void Game::DeclareFields(engine::FieldList<Game>& fields) {
+    fields.Add("verbosity", &Game::verbosity);
+    fields.Add("stripHtmlTags", &Game::stripHtmlTags);
+}
+
+void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>&) {
+    // The level manager's property arrives with the level manager itself.
+}
+
+float Game::NextTimeScale(float current) { return current == 1.0f ? 3.0f : 1.0f; }
+
+void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
+    // The widget-kit root and camera serve only screens this game never creates, so they are not
+    // registered; the level manager, camera shake and resize handler join as they are built.
+    container.RegisterSingleton<Game>(*this);
+}
+
+void Game::Start() {
+    Loom::Inject::LoomInject::InjectMono(*this);
+    Loom::A::verbosity = verbosity;
+    Loom::A::stripHtmlTags = stripHtmlTags;
+    Loom::A::Verbose(fmt::format("<b>{}</b> v{}", GameTemplate::Name, GameTemplate::Version));
+
+    engine::Engine& engine = *GetEngine();
+    engine.GetTime().SetTargetFrameRate(kTargetFrameRate);
+    if (engine::KeyValueStore* storage = engine.Storage()) {
+        mainSB = SaveBoxLoader::Load(*storage);
+    }
+}
+
+void Game::Update() {
+    Loom::Core::LoomEngine::Execute();
+    ApplyTimeScaleKey();
+    if (_globalStateMachine) {
+        _globalStateMachine->UpdateState();
+    }
+}
+
+void Game::FixedUpdate() {
+    Loom::Core::LoomEngine::ExecuteFixed();
+    if (_globalStateMachine) {
+        _globalStateMachine->FixedUpdateState();
+    }
+}
+
+void Game::ApplyTimeScaleKey() {
+    engine::Engine& engine = *GetEngine();
+    if (engine.GetInput().GetKeyDown(engine::Key::Space)) {
+        engine::Time& time = engine.GetTime();
+        time.SetTimeScale(NextTimeScale(time.TimeScale()));
+    }
+}
+
+}  // namespace Tarnwick

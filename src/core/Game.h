@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/FieldList.h"
+#include "framework/inject/InjectDeclaration.h"
+#include "framework/inject/LoomAbstractBootstrapper.h"
+#include "framework/log/Verbosity.h"
+#include "persistence/SaveBox.h"
+
+namespace Tarnwick {
+
+class UpdateStateMachine;
+
+// The one bootstrap component of the program, on the boot scene's first object. It registers the
+// shared services when it is created, starts the game on its first frame, and then drives the
+// framework loop, the developer time-scale key and the flow state machine every frame and physics
+// step. It also hosts the routines of plain objects that must outlive screen changes.
+class Game : public Loom::Inject::LoomAbstractBootstrapper {
+public:
+    // Runs before every other component, so the flow's step comes first in each frame.
+    static constexpr int kExecutionOrder = -1000;
+
+    // --- settings (authored on the boot object) ---
+    Loom::Verbosity verbosity = Loom::Verbosity::Verbose;
+    bool stripHtmlTags = false;
+
+    // --- run-time state ---
+    // The persisted player state, shared by reference with every consumer.
+    SaveBox mainSB;
+
+    Game();
+    ~Game() override;
+
+    // The flow state machine; null before the start step.
+    UpdateStateMachine* GetSM() const { return _globalStateMachine.get(); }
+
+    // The developer key's rule: exactly 1 becomes 3, anything else (3, 0, 0.5) becomes 1.
+    static float NextTimeScale(float current);
+
+    int ExecutionOrder() const override { return kExecutionOrder; }
+    std::string_view TypeName() const override { return "Game"; }
+
+    static void DeclareFields(engine::FieldList<Game>& fields);
+    static void DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration);
+
+protected:
+    void Configure(Loom::Inject::LoomInjectContainer& container) override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    void ApplyTimeScaleKey();
+
+    std::unique_ptr<UpdateStateMachine> _globalStateMachine;
+};
+
+}  // namespace Tarnwick
