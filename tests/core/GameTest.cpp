@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "engine/input/InputBackend.h"
+#include "engine/platform/CapturingLogSink.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/core/LoomDelayed.h"
+#include "framework/core/LoomEngine.h"
+#include "framework/log/A.h"
+#include "support/TempDir.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Presses a key in the next frame and releases it in the one after.
+class KeyPresser : public engine::InputBackend {
+public:
+    void Press(engine::Key key) { _press = key; }
+    void Poll(engine::Input& input) override {
+        if (_release) {
+            input.Apply({engine::InputEvent::Type::KeyUp, {}, *_release});
+            _release.reset();
+        }
+        if (_press) {
+            input.Apply({engine::InputEvent::Type::KeyDown, {}, *_press});
+            _release = _press;
+            _press.reset();
+        }
+    }
+
+private:
+    std::optional<engine::Key> _press;
+    std::optional<engine::Key> _release;
+};
+
+std::vector<std::string> g_order;
+
+class Watcher : public engine::Component {
+protected:
+    void Update() override { g_order.push_back("component update"); }
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_order.clear();
+        Loom::A::ResetSettings();
+        Loom::A::SetSink(&log);
+        Loom::Core::LoomEngine::Reset();
+        Loom::Core::LoomEngine::SetTime(&engine.GetTime());
+        engine.SetInputBackend(&keys);
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        Loom::Core::LoomEngine::Reset();
+        Loom::A::SetSink(nullptr);
+        Loom::A::ResetSettings();
+    }
+    Game& AddGame() { return engine.Scenes().CreateScene("Boot", 0).CreateNode("Game").AddComponent<Game>(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.RunFrame(kFrame);
+        }
+    }
+
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    KeyPresser keys;
+};
+
+TEST_F(GameTest, SpaceKeyTogglesBetweenNormalAndTripleSpeed) {
+    AddGame();
+    Frames(1);
+    std::vector<float> scales;
+    for (int press = 0; press < 3; ++press) {
+        keys.Press(engine::Key::Space);
+        Frames(2);
+        scales.push_back(engine.GetTime().TimeScale());
+    }
+    EXPECT_EQ(scales, (std::vector<float>{3.0f, 1.0f, 3.0f}));
+
+    engine.GetTime().SetTimeScale(0.0f);
+    keys.Press(engine::Key::Space);
+    Frames(1);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(GameTest, NextTimeScaleRule) {
+    const std::pair<float, float> cases[] = {{1.0f, 3.0f}, {3.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}, {2.0f, 1.0f}};
+    for (auto [current, next] : cases) {
+        EXPECT_EQ(Game::NextTimeScale(current), next) << current;
+    }
+}
+
+TEST_F(GameTest, StartConfiguresTheLoggerAndLoadsTheSave) {
+    zm::test::TempDir dir;
+    engine::KeyValueStore storage;
+    ASSERT_TRUE(storage.Open(dir.Path() / "save.db").ok);
+    storage.SetInt("coins", 500);
+    engine.SetStorage(&storage);
+
+    Game& game = AddGame();
+    game.stripHtmlTags = true;
+    Frames(1);
+    EXPECT_EQ(game.mainSB.coins, 500);
+    EXPECT_EQ(game.mainSB.displayLevelIndex, 1);
+    EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
+    EXPECT_EQ(Loom::A::verbosity, Loom::Verbosity::Verbose);
+    EXPECT_TRUE(log.Contains("Game Template v1.4.0"));
+    EXPECT_EQ(game.GetSM(), nullptr);
+}
+
+TEST_F(GameTest, DelayedCallsFireBeforeTheOtherComponentsOfTheFrame) {
+    AddGame();
+    engine.Scenes().ActiveScene()->CreateNode("Watcher").AddComponent<Watcher>();
+    Frames(1);
+    g_order.clear();
+    Loom::LoomDelayed::Call(0.0f, [] { g_order.push_back("delayed call"); });
+    Frames(1);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"delayed call", "component update"}));
+}
+
+}  // namespace
+}  // namespace Tarnwick
