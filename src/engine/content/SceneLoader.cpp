@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentValue.h"
 #include "engine/content/LayerNames.h"
+#include "engine/math/Quaternions.h"
 
 namespace engine {
 
@@ -24,14 +25,6 @@ void ReportUnknownFields(const JsonReader& reader, const char* const (&known)[N]
             reader.Field(name).Error("unknown field");
         }
     }
-}
-
-// Euler degrees applied Z, then X, then Y about the fixed axes.
-glm::quat EulerDegrees(const glm::vec3& degrees) {
-    const glm::quat qx = glm::angleAxis(glm::radians(degrees.x), glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(glm::radians(degrees.y), glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(glm::radians(degrees.z), glm::vec3(0, 0, 1));
-    return qy * qx * qz;
 }
 
 }  // namespace
@@ -137,7 +130,7 @@ void SceneLoader::ReadTransform(const JsonReader& reader, Node& node) const {
     if (reader.Field("scale").IsPresent()) {
         ContentValue<glm::vec3>::Read(reader.Field("scale"), scale);
     }
-    node.SetLocalPose(position, EulerDegrees(rotation));
+    node.SetLocalPose(position, Quaternions::Euler(rotation));
     node.SetLocalScale(scale);
 }
 

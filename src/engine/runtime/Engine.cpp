@@ -169,6 +169,7 @@ void Engine::ReleaseDestroyed() {
 }
 
 void Engine::Shutdown() {
+    _tweens.CancelAll();
     _scenes.DestroyAll();
     ReleaseDestroyed();
 }

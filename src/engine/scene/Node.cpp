@@ -5,6 +5,8 @@
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
 
+#include "engine/math/Quaternions.h"
+#include "engine/math/Vectors.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ReferenceVisitor.h"
 #include "engine/scene/Scene.h"
@@ -18,22 +20,6 @@ constexpr float kTinyLength = 1e-6f;
 glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
     auto divide = [](float x, float y) { return std::abs(y) < kTinyLength ? x : x / y; };
     return {divide(a.x, b.x), divide(a.y, b.y), divide(a.z, b.z)};
-}
-
-// +Z toward `forward`, as our left-handed world expects.
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
-    glm::vec3 z = glm::normalize(forward);
-    glm::vec3 x = glm::cross(up, z);
-    if (glm::length(x) < kTinyLength) {
-        // Looking straight along `up`: any right vector perpendicular to it will do.
-        x = glm::cross(glm::vec3(0, 0, 1), z);
-        if (glm::length(x) < kTinyLength) {
-            x = glm::cross(glm::vec3(1, 0, 0), z);
-        }
-    }
-    x = glm::normalize(x);
-    glm::vec3 y = glm::cross(z, x);
-    return glm::quat_cast(glm::mat3(x, y, z));
 }
 
 }  // namespace
@@ -323,7 +309,7 @@ void Node::SetForward(const glm::vec3& direction) {
     if (glm::length(direction) < kTinyLength) {
         return;
     }
-    SetRotation(LookRotation(direction, glm::vec3(0, 1, 0)));
+    SetRotation(Quaternions::LookRotation(direction, Vectors::kUp, Rotation()));
 }
 
 void Node::LookAt(const glm::vec3& target, const glm::vec3& up) {
@@ -331,7 +317,7 @@ void Node::LookAt(const glm::vec3& target, const glm::vec3& up) {
     if (glm::length(direction) < kTinyLength) {
         return;
     }
-    SetRotation(LookRotation(direction, up));
+    SetRotation(Quaternions::LookRotation(direction, up, Rotation()));
 }
 
 glm::vec3 Node::TransformPoint(const glm::vec3& point) const {
