@@ -1,0 +1,28 @@
+#include "data/EnemyConfigs.h"
+
+namespace Tarnwick {
+
+void EnemyConfigs::DeclareFields(engine::FieldList<EnemyConfigs>& fields) {
+    fields.Add("VisualRandomPrefabs", &EnemyConfigs::VisualRandomPrefabs);
+    fields.Add("SkinScaleOffset", &EnemyConfigs::SkinScaleOffset);
+    fields.Add("MovementSpeed", &EnemyConfigs::MovementSpeed);
+    fields.Add("AttackTimer", &EnemyConfigs::AttackTimer);
+    fields.Add("AttackDamageMultiplier", &EnemyConfigs::AttackDamageMultiplier);
+    fields.Add("TimeToKill", &EnemyConfigs::TimeToKill);
+    fields.Add("IsExplosiveDeath", &EnemyConfigs::IsExplosiveDeath);
+    fields.Add("ExplosionRange", &EnemyConfigs::ExplosionRange);
+    fields.Add("ExplosionPrefab", &EnemyConfigs::ExplosionPrefab);
+}
+
+void EnemyConfigs::Validate(const engine::JsonReader& source) const {
+    for (std::size_t i = 0; i < VisualRandomPrefabs.size(); ++i) {
+        if (VisualRandomPrefabs[i].IsEmpty()) {
+            source.Field("VisualRandomPrefabs").Element(i).Error("empty path");
+        }
+    }
+    if (IsExplosiveDeath && ExplosionPrefab.IsEmpty()) {
+        source.Field("ExplosionPrefab").Error("empty path: an explosive enemy needs its explosion");
+    }
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,148 @@
+#include "data/UpgradesStringsParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/content/ContentRoot.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr std::string_view kPlayerStrings = "_playerParseStrings";
+constexpr std::string_view kPlayerDatas = "PlayerDatas";
+// The order the tables are rebuilt in, which decides what a failure leaves rebuilt.
+constexpr std::string_view kTables[] = {"Rewards", "DefaultLevelEnemyDamage", "WeaponCost"};
+
+std::optional<double> ParseNumber(std::string piece) {
+    std::replace(piece.begin(), piece.end(), ',', '.');
+    double value = 0.0;
+    const char* end = piece.data() + piece.size();
+    auto [stop, error] = std::from_chars(piece.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+UpgradesStringsParser::Outcome Failure(std::string error) {
+    return {false, std::move(error), {}};
+}
+
+// Nothing is done with an enemy kind's damage string yet; a kind without an EnemyDatas entry is
+// still worth telling the author about.
+void CheckEnemyStrings(const nlohmann::ordered_json& document, UpgradesStringsParser::Outcome& outcome) {
+    const auto strings = document.find("_enemiesParseStrings");
+    const auto datas = document.find("EnemyDatas");
+    if (strings == document.end() || !strings->is_array()) {
+        return;
+    }
+    for (std::size_t i = 0; i < strings->size(); ++i) {
+        const nlohmann::ordered_json& entry = (*strings)[i];
+        const std::string damage = entry.value("Damage", std::string());
+        if (damage.empty() || damage == " ") {
+            continue;
+        }
+        const std::string type = entry.value("Type", std::string());
+        const bool isListed =
+            datas != document.end() && datas->is_array() &&
+            std::any_of(datas->begin(), datas->end(), [&](const nlohmann::ordered_json& data) {
+                return data.is_object() && data.value("Enemy", std::string()) == type;
+            });
+        if (!isListed) {
+            outcome.Notes.push_back(
+                fmt::format("_enemiesParseStrings[{}].Type: no EnemyDatas entry for \"{}\"", i, type));
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<double>> UpgradesStringsParser::ParseTable(std::string_view text,
+                                                                     std::string* badPiece) {
+    std::vector<double> values;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) {
+            continue;
+        }
+        std::optional<double> value = ParseNumber(std::string(piece));
+        if (!value) {
+            if (badPiece != nullptr) {
+                *badPiece = std::string(piece);
+            }
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+UpgradesStringsParser::Outcome UpgradesStringsParser::ParseStrings(
+    nlohmann::ordered_json& upgradesController) {
+    if (!upgradesController.is_object()) {
+        return Failure("expected an UpgradesController object");
+    }
+    // Adding a member moves the others, so the tables' object is made before anything is looked up.
+    nlohmann::ordered_json& tables = upgradesController[std::string(kPlayerDatas)];
+    if (tables.is_null()) {
+        tables = nlohmann::ordered_json::object();
+    }
+    if (!tables.is_object()) {
+        return Failure(fmt::format("{}: expected an object", kPlayerDatas));
+    }
+    const auto strings = upgradesController.find(kPlayerStrings);
+    if (strings == upgradesController.end() || !strings->is_object()) {
+        return Failure(fmt::format("{}: missing the table strings", kPlayerStrings));
+    }
+    for (std::string_view table : kTables) {
+        const std::string path = fmt::format("{}.{}", kPlayerStrings, table);
+        const auto text = strings->find(table);
+        if (text == strings->end() || !text->is_string()) {
+            return Failure(fmt::format("{}: expected a string of numbers", path));
+        }
+        std::string badPiece;
+        std::optional<std::vector<double>> values = ParseTable(text->get<std::string>(), &badPiece);
+        if (!values) {
+            return Failure(fmt::format("{}: \"{}\" is not a number", path, badPiece));
+        }
+        tables[std::string(table)] = *values;
+    }
+    Outcome outcome;
+    CheckEnemyStrings(upgradesController, outcome);
+    return outcome;
+}
+
+UpgradesStringsParser::Outcome UpgradesStringsParser::ParseFile(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) {
+        return Failure(fmt::format("{}: cannot read the file", file.string()));
+    }
+    nlohmann::ordered_json document;
+    try {
+        // Comments are accepted on the way in; the rewritten file carries none.
+        document = nlohmann::ordered_json::parse(input, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        return Failure(fmt::format("{}: {}", file.string(), engine::ContentRoot::ParseErrorText(error)));
+    }
+    Outcome outcome = ParseStrings(document);
+    if (!outcome.IsOk) {
+        outcome.Error = fmt::format("{}: {}", file.string(), outcome.Error);
+        return outcome;
+    }
+    std::ofstream output(file, std::ios::binary | std::ios::trunc);
+    output << document.dump(2) << '\n';
+    if (!output) {
+        return Failure(fmt::format("{}: cannot write the file", file.string()));
+    }
+    return outcome;
+}
+
+}  // namespace Tarnwick

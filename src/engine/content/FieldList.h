@@ -1,0 +1,143 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/content/ContentValue.h"
+#include "engine/content/JsonReader.h"
+
+namespace engine {
+
+// The authored fields of one class, declared once by the class itself:
+//     static void DeclareFields(engine::FieldList<WeaponData>& f) {
+//         f.Add("ShootingRate", &WeaponData::ShootingRate);
+//         f.Add("WeaponPrefab", &WeaponData::WeaponPrefab).Required();
+//     }
+// The kind of each field follows from the member's type (see ContentValue). The list knows nothing
+// of where the object lives: records, scene components and nested structs read the same way.
+template <class T>
+class FieldList {
+public:
+    class Field {
+    public:
+        // A required field must be present; a required reference, text or list must not be empty.
+        Field& Required() {
+            _required = true;
+            return *this;
+        }
+        const std::string& Name() const { return _name; }
+        bool IsRequired() const { return _required; }
+
+    private:
+        friend class FieldList;
+        std::string _name;
+        bool _required = false;
+        std::function<void(const JsonReader&, T&, const Field&)> _read;
+    };
+
+    // Members of a base class are declared the same way, so derived types can add to the base's list.
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> Field& Add(std::string_view name, V Owner::*member) {
+        Field& field = _fields.emplace_back();
+        field._name = std::string(name);
+        field._read = [member](const JsonReader& reader, T& target, const Field& self) {
+            V& value = target.*member;
+            ContentValue<V>::Read(reader, value);
+            if constexpr (std::is_same_v<V, std::string>) {
+                ReportEmpty(reader, self, value.empty(), "empty text");
+            } else if constexpr (requires { value.IsEmpty(); }) {
+                ReportEmpty(reader, self, value.IsEmpty(), "empty path");
+            } else if constexpr (requires { value.empty(); }) {
+                ReportEmpty(reader, self, value.empty(), "empty list");
+            }
+        };
+        return field;
+    }
+
+    // Reads an object into `target`: every declared field present in it, "unknown field" for any
+    // other member, "missing field" for an absent required one. Absent fields keep their value.
+    void Read(const JsonReader& object, T& target) const {
+        if (!object.Value().is_object()) {
+            object.Expected("an object");
+            return;
+        }
+        for (const auto& [name, value] : object.Value().items()) {
+            const Field* field = Find(name);
+            if (field == nullptr) {
+                object.Field(name).Error("unknown field");
+                continue;
+            }
+            field->_read(object.Field(name), target, *field);
+        }
+        for (const Field& field : _fields) {
+            if (field._required && !object.Value().contains(field._name)) {
+                object.Field(field._name).Error("missing field");
+            }
+        }
+    }
+
+    const Field* Find(std::string_view name) const {
+        for (const Field& field : _fields) {
+            if (field._name == name) {
+                return &field;
+            }
+        }
+        return nullptr;
+    }
+    const std::deque<Field>& Fields() const { return _fields; }
+
+private:
+    static void ReportEmpty(const JsonReader& reader, const Field& field, bool empty, std::string_view text) {
+        if (field._required && empty) {
+            reader.Error(text);
+        }
+    }
+
+    // A deque keeps references stable, so Add(...).Required() stays valid as the list grows.
+    std::deque<Field> _fields;
+};
+
+template <class T>
+concept DeclaresFields = requires(FieldList<T>& fields) {
+    T::DeclareFields(fields);
+};
+
+// The one list of a class, built on first use.
+template <DeclaresFields T>
+const FieldList<T>& FieldsOf() {
+    static const FieldList<T> fields = [] {
+        FieldList<T> declared;
+        T::DeclareFields(declared);
+        return declared;
+    }();
+    return fields;
+}
+
+// A class can check rules that span its fields after they are read:
+//     void Validate(const engine::JsonReader& source) const;
+// reporting through `source` (the object's reader) and its Field/Element children.
+template <class T>
+concept ValidatesFields = requires(const T& value, const JsonReader& reader) {
+    value.Validate(reader);
+};
+
+// Nested records: a JSON object read through the type's field list, then validated.
+template <DeclaresFields T>
+struct ContentValue<T> {
+    static bool Read(const JsonReader& reader, T& out) {
+        if (!reader.Value().is_object()) {
+            reader.Expected("an object");
+            return false;
+        }
+        FieldsOf<T>().Read(reader, out);
+        if constexpr (ValidatesFields<T>) {
+            out.Validate(reader);
+        }
+        return true;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/ContentReport.h"
+
+namespace engine {
+
+class LayerNames;
+class RecordStore;
+
+// What every reader of one file shares: where problems go and under which file, and the tables
+// that turn names into values. Without a record store, record references keep their path only.
+struct ReadContext {
+    ContentReport& Report;
+    std::string File;
+    const LayerNames* Layers = nullptr;
+    RecordStore* Records = nullptr;
+};
+
+}  // namespace engine

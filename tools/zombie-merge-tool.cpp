@@ -1,0 +1,70 @@
+// Authoring commands, run from a terminal on content files:
+//     zombie-merge-tool parse-strings FILE
+// Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "data/UpgradesStringsParser.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBadInput = 2;
+
+struct Command {
+    std::string_view Name;
+    std::string_view Arguments;
+    std::string_view Summary;
+    int (*Run)(std::span<char* const> arguments);
+};
+
+int ParseStrings(std::span<char* const> arguments) {
+    if (arguments.size() != 1) {
+        fmt::print(stderr, "zombie-merge-tool: parse-strings takes one FILE\n");
+        return kBadInput;
+    }
+    const Tarnwick::UpgradesStringsParser::Outcome outcome =
+        Tarnwick::UpgradesStringsParser::ParseFile(arguments[0]);
+    for (const std::string& note : outcome.Notes) {
+        fmt::print(stderr, "zombie-merge-tool: note: {}: {}\n", arguments[0], note);
+    }
+    if (!outcome.IsOk) {
+        fmt::print(stderr, "zombie-merge-tool: {}\n", outcome.Error);
+        return kBadInput;
+    }
+    return kOk;
+}
+
+constexpr std::array<Command, 1> kCommands{{
+    {"parse-strings", "FILE", "rebuild an UpgradesController file's tables from its number strings",
+     &ParseStrings},
+}};
+
+int Usage() {
+    fmt::print(stderr, "usage: zombie-merge-tool COMMAND [ARGUMENTS]\n");
+    for (const Command& command : kCommands) {
+        fmt::print(stderr, "  {} {}  {}\n", command.Name, command.Arguments, command.Summary);
+    }
+    return kBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+    if (arguments.size() < 2) {
+        return Usage();
+    }
+    for (const Command& command : kCommands) {
+        if (command.Name == arguments[1]) {
+            return command.Run(arguments.subspan(2));
+        }
+    }
+    fmt::print(stderr, "zombie-merge-tool: unknown command \"{}\"; run it alone for the list\n",
+               arguments[1]);
+    return kBadInput;
+}
