@@ -1,13 +1,14 @@
 #include "app/Options.h"
 
+#include "engine/content/EnumNames.h"
+#include "framework/log/Verbosity.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
 namespace app {
 namespace {
-
-const char* const kVerbosityNames[] = {"None", "Verbose", "Normal", "ErrorsAndWarnings", "Errors"};
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -94,11 +95,7 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
             if (!value(options.dumpStatePath)) return result;
         } else if (name == "--verbosity") {
             if (!value(text)) return result;
-            bool known = false;
-            for (const char* verbosity : kVerbosityNames) {
-                known = known || text == verbosity;
-            }
-            if (!known) {
+            if (!engine::FromName<Loom::Verbosity>(text)) {
                 bad(text, "None, Verbose, Normal, ErrorsAndWarnings or Errors");
                 return result;
             }
