@@ -15,6 +15,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/content/EnumNames.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
@@ -141,6 +142,7 @@ bool GameApp::BuildBootScene() {
     engine::ContentReport report;
     const engine::LayerNames layers = engine::LayerNames::Load(content, report);
     engine::ComponentRegistry registry;
+    engine::EngineComponents::Register(registry);
     Tarnwick::GameComponents::Register(registry);
     engine::SceneFile boot = engine::SceneLoader(content, registry, layers).Load(kBootScene, report);
     for (const std::string& line : report.Lines()) {

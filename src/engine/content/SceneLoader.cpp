@@ -30,18 +30,22 @@ void ReportUnknownFields(const JsonReader& reader, const char* const (&known)[N]
 }  // namespace
 
 SceneFile SceneLoader::Load(std::string_view contentPath, ContentReport& report) const {
-    SceneFile file;
     std::optional<nlohmann::json> json = _root.ReadJson(contentPath, report);
     if (!json) {
-        return file;
+        return {};
     }
+    return Build(*json, contentPath, report);
+}
+
+SceneFile SceneLoader::Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const {
+    SceneFile file;
     ReadContext context{report, std::string(contentPath), &_layers, nullptr};
-    JsonReader reader(*json, context);
-    if (!json->is_object()) {
+    JsonReader reader(json, context);
+    if (!json.is_object()) {
         reader.Expected("an object");
         return file;
     }
-    for (const auto& [name, value] : json->items()) {
+    for (const auto& [name, value] : json.items()) {
         if (name != "name" && name != "nodes") {
             reader.Field(name).Error("unknown field");
         }

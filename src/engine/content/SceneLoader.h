@@ -34,6 +34,9 @@ public:
 
     // Problems go into the report; the trees hold whatever could be read.
     SceneFile Load(std::string_view contentPath, ContentReport& report) const;
+    // The same from JSON already read (for example parsed on a loading thread). Main thread only:
+    // it creates nodes and components.
+    SceneFile Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const;
 
 private:
     std::unique_ptr<Node> ReadNode(const JsonReader& reader) const;
