@@ -7,15 +7,10 @@
 #include <fmt/format.h>
 #include <thread>
 
+#include "app/GameContent.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "core/Game.h"
-#include "core/GameComponents.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentRoot.h"
-#include "engine/content/LayerNames.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/content/EngineComponents.h"
 #include "engine/content/EnumNames.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
@@ -32,7 +27,6 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kBootScene = "scenes/Boot.json";
 constexpr std::string_view kProgram = "zombie-merge";
 
 std::atomic<bool> g_stopRequested{false};
@@ -54,6 +48,9 @@ int GameApp::Main(int argc, char** argv) {
         std::fputs(Options::Usage().c_str(), stdout);
         return kExitDone;
     }
+    if (parsed.options.checkContent) {
+        return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : parsed.options.contentDir);
+    }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     GameApp app(std::move(parsed.options));
@@ -69,7 +66,7 @@ int GameApp::Run() {
         return kExitBadInput;
     }
     OpenLogs();
-    if (!OpenStorage() || !BuildBootScene()) {
+    if (!LoadContent() || !OpenStorage() || !BuildBootScene()) {
         return kExitBadInput;
     }
     RunLoop();
@@ -136,23 +133,37 @@ bool GameApp::OpenStorage() {
     return true;
 }
 
-bool GameApp::BuildBootScene() {
+int GameApp::CheckContent(const std::string& contentDirectory) {
+    GameContent content(contentDirectory);
+    content.LoadAll();
+    const engine::ContentReport& report = content.Report();
+    for (const std::string& line : report.Lines()) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    std::printf("%s: %d error(s), %d warning(s) in %s (%d templates, %d scenes)\n", kProgram.data(),
+                report.ErrorCount(), report.WarningCount(), contentDirectory.c_str(), content.TemplateCount(),
+                content.SceneCount());
+    return report.HasErrors() ? kExitBadInput : kExitDone;
+}
+
+bool GameApp::LoadContent() {
     _contentDirectory = _options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : _options.contentDir;
-    engine::ContentRoot content(_contentDirectory);
-    engine::ContentReport report;
-    const engine::LayerNames layers = engine::LayerNames::Load(content, report);
-    engine::ComponentRegistry registry;
-    engine::EngineComponents::Register(registry);
-    Tarnwick::GameComponents::Register(registry);
-    engine::SceneFile boot = engine::SceneLoader(content, registry, layers).Load(kBootScene, report);
+    _content = std::make_unique<GameContent>(_contentDirectory);
+    _content->LoadAll();
+    const engine::ContentReport& report = _content->Report();
     for (const std::string& line : report.Lines()) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     if (report.HasErrors()) {
-        PrintError(fmt::format("the content in {} has {} error(s)", _contentDirectory, report.ErrorCount()));
+        PrintError(fmt::format("the content in {} has {} error(s); the game cannot start", _contentDirectory,
+                               report.ErrorCount()));
         return false;
     }
+    return true;
+}
 
+bool GameApp::BuildBootScene() {
+    engine::SceneFile boot = _content->TakeBootScene();
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
     _engine->GetInput().SetScreenSize(_options.screen);
@@ -173,7 +184,7 @@ bool GameApp::BuildBootScene() {
         }
     }
     if (_game == nullptr) {
-        PrintError(fmt::format("content/{}: the boot scene has no Game component", kBootScene));
+        PrintError(fmt::format("content/{}: the boot scene has no Game component", GameContent::kBootScene));
         return false;
     }
     engine::Scene& scene = _engine->Scenes().CreateScene(boot.Name.empty() ? "Boot" : boot.Name, 0);

@@ -21,6 +21,8 @@ class Game;
 
 namespace app {
 
+class GameContent;
+
 // The program: sets up the platform (data directory, logs, storage, content), builds the boot
 // scene with the Game bootstrap, runs frames as the script or --frames ask, and shuts down cleanly.
 class GameApp {
@@ -30,6 +32,8 @@ public:
     static constexpr int kExitUntilTimedOut = 3;
 
     static int Main(int argc, char** argv);
+    // Reads and checks every content file; prints the problems; 0 when there is no error, else 2.
+    static int CheckContent(const std::string& contentDirectory);
 
     explicit GameApp(Options options);
     ~GameApp();
@@ -46,6 +50,7 @@ private:
     bool PrepareDataDirectory();
     void OpenLogs();
     bool OpenStorage();
+    bool LoadContent();
     bool BuildBootScene();
     void RunLoop();
     bool WriteDump(const std::string& path) const;
@@ -58,6 +63,7 @@ private:
     engine::TerminalLogSink _terminal;
     engine::FileLogSink _logFile;
     engine::MultiLogSink _logs;
+    std::unique_ptr<GameContent> _content;
     std::unique_ptr<engine::KeyValueStore> _storage;
     std::unique_ptr<engine::Engine> _engine;
     Tarnwick::Game* _game = nullptr;

@@ -55,6 +55,8 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         std::string text;
         if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--check-content") {
+            options.checkContent = true;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--dt") {
@@ -111,6 +113,8 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
 std::string Options::Usage() {
     return "usage: zombie-merge [options]\n"
            "  --help                 this text\n"
+           "  --check-content        read every content file, template and scene, print every problem,\n"
+           "                         exit 2 if there is an error\n"
            "  --headless             no window; a fixed frame time, so runs repeat exactly\n"
            "  --dt SECONDS           frame time of the headless mode (default 1/60)\n"
            "  --seed N               seed of the random numbers (default 1)\n"

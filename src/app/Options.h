@@ -10,6 +10,7 @@ namespace app {
 // The program's command line. Parse() never exits: the caller prints the error and returns 2.
 struct Options {
     bool help = false;
+    bool checkContent = false;
     bool headless = false;
     float frameTime = 1.0f / 60.0f;
     std::uint64_t seed = 1;

@@ -21,6 +21,7 @@ Game::Game() = default;
 Game::~Game() = default;
 
 void Game::DeclareFields(engine::FieldList<Game>& fields) {
+    fields.Add("gameConfigs", &Game::gameConfigs).Required();
     fields.Add("verbosity", &Game::verbosity);
     fields.Add("stripHtmlTags", &Game::stripHtmlTags);
 }

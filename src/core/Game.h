@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "data/GameConfigs.h"
 #include "engine/content/FieldList.h"
+#include "engine/content/RecordRef.h"
 #include "framework/inject/InjectDeclaration.h"
 #include "framework/inject/LoomAbstractBootstrapper.h"
 #include "framework/log/Verbosity.h"
@@ -22,6 +24,8 @@ public:
     static constexpr int kExecutionOrder = -1000;
 
     // --- settings (authored on the boot object) ---
+    // The game's tuning record, handed to the flow state machine.
+    engine::RecordRef<GameConfigs> gameConfigs;
     Loom::Verbosity verbosity = Loom::Verbosity::Verbose;
     bool stripHtmlTags = false;
 

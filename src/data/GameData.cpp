@@ -44,8 +44,10 @@ std::string_view RecordTypeName(std::string_view path) {
 GameData::GameData(const engine::ContentRoot& root, engine::ContentReport& report)
     : GameData(root, report, engine::LayerNames::Load(root, report)) {}
 
-GameData::GameData(const engine::ContentRoot& root, engine::ContentReport& report, engine::LayerNames layers)
+GameData::GameData(const engine::ContentRoot& root, engine::ContentReport& report, engine::LayerNames layers,
+                   const engine::ReferenceChecker* references)
     : _records(root, report, std::move(layers)) {
+    _records.SetReferenceChecker(references);
     _configs = _records.Load<GameConfigs>(kGameConfigsPath);
     for (const std::string& path : root.ListFiles(kConfigsFolder, ".json")) {
         LoadFile(path);

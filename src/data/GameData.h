@@ -9,6 +9,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/RecordStore.h"
+#include "engine/content/ReferenceChecker.h"
 
 namespace Tarnwick {
 
@@ -23,7 +24,9 @@ public:
 
     // Record fields name layers by the project's layer names; without them they are read from the
     // content's settings.
-    GameData(const engine::ContentRoot& root, engine::ContentReport& report, engine::LayerNames layers);
+    // With a reference checker, template and sprite references must name existing files.
+    GameData(const engine::ContentRoot& root, engine::ContentReport& report, engine::LayerNames layers,
+             const engine::ReferenceChecker* references = nullptr);
     GameData(const engine::ContentRoot& root, engine::ContentReport& report);
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;

@@ -22,13 +22,23 @@ public:
         // Adds a new component of the type to the node (copyable types stay copyable).
         std::function<Component&(Node&)> AddTo;
         std::function<void(const JsonReader&, Component&)> Read;
+        // The first component of the type on the node, or null.
+        std::function<Component*(Node&)> FindOn;
     };
 
     template <class T>
     void Register(std::string_view name) {
         Entry entry;
         entry.Name = std::string(name);
-        entry.AddTo = [](Node& node) -> Component& { return node.AddComponent<T>(); };
+        entry.AddTo = [](Node& node) -> Component& {
+            T& component = node.AddComponent<T>();
+            if constexpr (DeclaresFields<T>) {
+                component.SetReferenceWalker([](Component& self, ReferenceVisitor& visitor) {
+                    FieldsOf<T>().VisitReferences(static_cast<T&>(self), visitor);
+                });
+            }
+            return component;
+        };
         entry.Read = [](const JsonReader& reader, Component& component) {
             if constexpr (DeclaresFields<T>) {
                 FieldsOf<T>().Read(reader, static_cast<T&>(component));
@@ -36,6 +46,7 @@ public:
                 reader.Error("this component type has no authored fields");
             }
         };
+        entry.FindOn = [](Node& node) -> Component* { return node.GetComponent<T>(); };
         _entries.push_back(std::move(entry));
     }
 

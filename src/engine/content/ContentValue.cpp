@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentPath.h"
 #include "engine/content/LayerNames.h"
+#include "engine/content/ReferenceChecker.h"
 
 namespace engine {
 namespace {
@@ -95,12 +96,23 @@ bool ContentValue<TemplateRef>::Read(const JsonReader& reader, TemplateRef& out)
             fmt::format("a template path ends in .json, got {}", JsonReader::Describe(reader.Value())));
         return false;
     }
+    if (const ReferenceChecker* references = reader.Context().References;
+        references != nullptr && !path.empty() && !references->TemplateExists(path)) {
+        reader.Error(fmt::format("no template \"{}\"", path));
+    }
     out.Path = std::move(path);
     return true;
 }
 
 bool ContentValue<SpriteRef>::Read(const JsonReader& reader, SpriteRef& out) {
-    return ReadContentPath(reader, out.Path);
+    if (!ReadContentPath(reader, out.Path)) {
+        return false;
+    }
+    if (const ReferenceChecker* references = reader.Context().References;
+        references != nullptr && !out.Path.empty() && !references->SpriteExists(out.Path)) {
+        reader.Error(fmt::format("no sprite \"{}\" (expected {}.json)", out.Path, out.Path));
+    }
+    return true;
 }
 
 bool ReadContentPath(const JsonReader& reader, std::string& out) {

@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "engine/content/ContentValue.h"
+#include "engine/content/HandleValue.h"
+#include "engine/scene/ReferenceVisitor.h"
 #include "engine/content/JsonReader.h"
 
 namespace engine {
@@ -36,6 +38,7 @@ public:
         std::string _name;
         bool _required = false;
         std::function<void(const JsonReader&, T&, const Field&)> _read;
+        std::function<void(T&, ReferenceVisitor&)> _visit;
     };
 
     // Members of a base class are declared the same way, so derived types can add to the base's list.
@@ -54,7 +57,17 @@ public:
                 ReportEmpty(reader, self, value.empty(), "empty list");
             }
         };
+        field._visit = [member](T& target, ReferenceVisitor& visitor) {
+            ContentReferences<V>::Visit(target.*member, visitor);
+        };
         return field;
+    }
+
+    // Reports every handle among the fields, nested records and lists included.
+    void VisitReferences(T& target, ReferenceVisitor& visitor) const {
+        for (const Field& field : _fields) {
+            field._visit(target, visitor);
+        }
     }
 
     // Reads an object into `target`: every declared field present in it, "unknown field" for any
@@ -122,6 +135,12 @@ const FieldList<T>& FieldsOf() {
 template <class T>
 concept ValidatesFields = requires(const T& value, const JsonReader& reader) {
     value.Validate(reader);
+};
+
+// Nested records walk their own fields for handles.
+template <DeclaresFields T>
+struct ContentReferences<T> {
+    static void Visit(T& value, ReferenceVisitor& visitor) { FieldsOf<T>().VisitReferences(value, visitor); }
 };
 
 // Nested records: a JSON object read through the type's field list, then validated.

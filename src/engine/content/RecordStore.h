@@ -77,6 +77,8 @@ public:
     const ContentRoot& Root() const { return _root; }
     ContentReport& Report() const { return _report; }
     const LayerNames& Layers() const { return _layers; }
+    // Template and sprite references in records are checked from now on.
+    void SetReferenceChecker(const ReferenceChecker* references) { _references = references; }
 
 private:
     struct Entry {
@@ -99,7 +101,7 @@ private:
         auto record = std::make_shared<T>();
         T* stored = record.get();
         _records.insert_or_assign(std::string(path), Entry{typeid(T), std::move(record), false});
-        ReadContext context{_report, std::string(path), &_layers, this};
+        ReadContext context{_report, std::string(path), &_layers, this, nullptr, _references};
         ContentValue<T>::Read(JsonReader(document, context), *stored);
         return stored;
     }
@@ -107,6 +109,7 @@ private:
     const ContentRoot& _root;
     ContentReport& _report;
     LayerNames _layers;
+    const ReferenceChecker* _references = nullptr;
     std::map<std::string, Entry, std::less<>> _records;
 };
 

@@ -1,29 +1,69 @@
 #include "engine/content/SceneLoader.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
+#include <initializer_list>
 
 #include "engine/content/ContentValue.h"
 #include "engine/content/LayerNames.h"
+#include "engine/content/NodeResolver.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/math/Quaternions.h"
 
 namespace engine {
 
 namespace {
 
-const char* const kNodeFields[] = {"name",     "active", "layer",      "position",
-                                   "rotation", "scale",  "components", "children"};
-const char* const kComponentFields[] = {"type", "enabled", "fields"};
-
-template <std::size_t N>
-void ReportUnknownFields(const JsonReader& reader, const char* const (&known)[N]) {
+void ReportUnknownFields(const JsonReader& reader, std::initializer_list<std::string_view> known) {
     for (const auto& [name, value] : reader.Value().items()) {
         bool found = false;
-        for (const char* field : known) {
+        for (std::string_view field : known) {
             found = found || name == field;
         }
         if (!found) {
             reader.Field(name).Error("unknown field");
         }
+    }
+}
+
+// Paths from the top of the file: the first name is a root's.
+class FileNodes : public NodeResolver {
+public:
+    explicit FileNodes(const std::vector<std::unique_ptr<Node>>& roots) : _roots(roots) {}
+
+    Node* FindNode(std::string_view path) const override {
+        const std::size_t slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        for (const auto& root : _roots) {
+            if (root->Name() != rootName) {
+                continue;
+            }
+            if (slash == std::string_view::npos) {
+                return root.get();
+            }
+            if (Node* found = root->Find(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<std::unique_ptr<Node>>& _roots;
+};
+
+// Iterates an optional array field, reporting anything that is not an array.
+template <class Each>
+void ForEachElement(const JsonReader& array, Each each) {
+    if (!array.IsPresent()) {
+        return;
+    }
+    if (!array.Value().is_array()) {
+        array.Expected("an array");
+        return;
+    }
+    for (std::size_t i = 0; i < array.Value().size(); ++i) {
+        each(array.Element(i));
     }
 }
 
@@ -39,134 +79,202 @@ SceneFile SceneLoader::Load(std::string_view contentPath, ContentReport& report)
 
 SceneFile SceneLoader::Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const {
     SceneFile file;
-    ReadContext context{report, std::string(contentPath), &_layers, nullptr};
+    ReadContext context{report, std::string(contentPath), &_layers, _sources.records, nullptr, _sources.references};
     JsonReader reader(json, context);
     if (!json.is_object()) {
         reader.Expected("an object");
         return file;
     }
-    for (const auto& [name, value] : json.items()) {
-        if (name != "name" && name != "nodes") {
-            reader.Field(name).Error("unknown field");
-        }
+    ReportUnknownFields(reader, {"name", "nodes"});
+    if (reader.Field("name").IsPresent()) {
+        reader.Field("name").ReadString(file.Name);
     }
-    reader.Field("name").ReadString(file.Name);
-    const JsonReader nodes = reader.Field("nodes");
-    if (!nodes.IsPresent()) {
-        return file;
-    }
-    if (!nodes.Value().is_array()) {
-        nodes.Expected("an array");
-        return file;
-    }
-    for (std::size_t i = 0; i < nodes.Value().size(); ++i) {
-        if (auto node = ReadNode(nodes.Element(i))) {
+
+    Pending pending;
+    ForEachElement(reader.Field("nodes"), [&](const JsonReader& element) {
+        if (auto node = ReadNode(element, pending)) {
             file.Roots.push_back(std::move(node));
         }
+    });
+
+    FileNodes nodes(file.Roots);
+    context.Nodes = &nodes;
+    for (const PendingFields& fields : pending) {
+        fields.entry->Read(fields.fields, *fields.component);
     }
+    context.Nodes = nullptr;
     return file;
 }
 
-std::unique_ptr<Node> SceneLoader::ReadNode(const JsonReader& reader) const {
+std::unique_ptr<Node> SceneLoader::ReadNode(const JsonReader& reader, Pending& pending) const {
     if (!reader.Value().is_object()) {
         reader.Expected("an object");
         return nullptr;
     }
-    ReportUnknownFields(reader, kNodeFields);
+    if (reader.Field("template").IsPresent()) {
+        return ReadInstance(reader, pending);
+    }
+    ReportUnknownFields(reader, {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
     std::string name;
     if (!reader.Field("name").IsPresent()) {
         reader.Field("name").Error("missing field");
     }
     reader.Field("name").ReadString(name);
     auto node = std::make_unique<Node>(name);
+    ReadPlacement(reader, *node, false);
+    ForEachElement(reader.Field("components"),
+                   [&](const JsonReader& component) { ReadComponent(component, *node, pending); });
+    ReadChildren(reader, *node, pending);
+    return node;
+}
 
-    bool active = true;
-    if (reader.Field("active").IsPresent()) {
-        reader.Field("active").ReadBool(active);
+std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pending& pending) const {
+    ReportUnknownFields(reader, {"template", "name", "active", "layer", "position", "rotation", "scale",
+                                 "overrides", "children"});
+    const JsonReader templateField = reader.Field("template");
+    std::string path;
+    if (!templateField.ReadString(path)) {
+        return nullptr;
     }
+    if (_sources.templates == nullptr) {
+        templateField.Error("template instances need the template library");
+        return nullptr;
+    }
+    if (!_root.Exists(path)) {
+        templateField.Error(fmt::format("no template \"{}\"", path));
+        return nullptr;
+    }
+    TemplateLibrary::Lookup found = _sources.templates->Get(path, reader.Context().Report);
+    if (found.cycle) {
+        templateField.Error(fmt::format("the template \"{}\" contains an instance of itself", path));
+        return nullptr;
+    }
+    if (found.root == nullptr) {
+        templateField.Error(fmt::format("the template \"{}\" could not be read", path));
+        return nullptr;
+    }
+    std::unique_ptr<Node> instance = found.root->CloneTree();
+    if (reader.Field("name").IsPresent()) {
+        std::string name;
+        if (reader.Field("name").ReadString(name)) {
+            instance->SetName(name);
+        }
+    }
+    ReadPlacement(reader, *instance, true);
+    ReadOverrides(reader.Field("overrides"), *instance, pending);
+    ReadChildren(reader, *instance, pending);
+    return instance;
+}
+
+void SceneLoader::ReadPlacement(const JsonReader& reader, Node& node, bool isInstance) const {
+    // An instance keeps whatever its template's root says unless the instance says otherwise.
+    glm::vec3 position = isInstance ? node.LocalPosition() : glm::vec3(0.0f);
+    glm::quat rotation = isInstance ? node.LocalRotation() : glm::quat(1, 0, 0, 0);
+    glm::vec3 scale = isInstance ? node.LocalScale() : glm::vec3(1.0f);
+    if (const JsonReader field = reader.Field("position"); field.IsPresent()) {
+        ContentValue<glm::vec3>::Read(field, position);
+    }
+    if (const JsonReader field = reader.Field("rotation"); field.IsPresent()) {
+        glm::vec3 degrees(0.0f);
+        if (ContentValue<glm::vec3>::Read(field, degrees)) {
+            rotation = Quaternions::Euler(degrees);
+        }
+    }
+    if (const JsonReader field = reader.Field("scale"); field.IsPresent()) {
+        ContentValue<glm::vec3>::Read(field, scale);
+    }
+    node.SetLocalPose(position, rotation);
+    node.SetLocalScale(scale);
+
     if (const JsonReader layer = reader.Field("layer"); layer.IsPresent()) {
         std::string layerName;
         if (layer.ReadString(layerName)) {
             if (auto number = _layers.Find(layerName)) {
-                node->SetLayer(*number);
+                node.SetLayer(*number);
             } else {
-                layer.Error("unknown layer \"" + layerName + "\"");
+                layer.Error(fmt::format("unknown layer \"{}\"", layerName));
             }
         }
     }
-    ReadTransform(reader, *node);
-
-    if (const JsonReader components = reader.Field("components"); components.IsPresent()) {
-        if (!components.Value().is_array()) {
-            components.Expected("an array");
-        } else {
-            for (std::size_t i = 0; i < components.Value().size(); ++i) {
-                ReadComponent(components.Element(i), *node);
-            }
+    if (const JsonReader active = reader.Field("active"); active.IsPresent()) {
+        bool isActive = node.ActiveSelf();
+        if (active.ReadBool(isActive)) {
+            node.SetActive(isActive);
         }
     }
-    if (const JsonReader children = reader.Field("children"); children.IsPresent()) {
-        if (!children.Value().is_array()) {
-            children.Expected("an array");
-        } else {
-            for (std::size_t i = 0; i < children.Value().size(); ++i) {
-                if (auto child = ReadNode(children.Element(i))) {
-                    node->AdoptChild(std::move(child), false);
-                }
-            }
-        }
-    }
-    // Activation last: a template's inactive nodes still get their components and children.
-    node->SetActive(active);
-    return node;
 }
 
-void SceneLoader::ReadTransform(const JsonReader& reader, Node& node) const {
-    glm::vec3 position(0.0f);
-    glm::vec3 rotation(0.0f);
-    glm::vec3 scale(1.0f);
-    if (reader.Field("position").IsPresent()) {
-        ContentValue<glm::vec3>::Read(reader.Field("position"), position);
-    }
-    if (reader.Field("rotation").IsPresent()) {
-        ContentValue<glm::vec3>::Read(reader.Field("rotation"), rotation);
-    }
-    if (reader.Field("scale").IsPresent()) {
-        ContentValue<glm::vec3>::Read(reader.Field("scale"), scale);
-    }
-    node.SetLocalPose(position, Quaternions::Euler(rotation));
-    node.SetLocalScale(scale);
-}
-
-void SceneLoader::ReadComponent(const JsonReader& reader, Node& node) const {
+void SceneLoader::ReadComponent(const JsonReader& reader, Node& node, Pending& pending) const {
     if (!reader.Value().is_object()) {
         reader.Expected("an object");
         return;
     }
-    ReportUnknownFields(reader, kComponentFields);
-    std::string type;
-    if (!reader.Field("type").IsPresent()) {
-        reader.Field("type").Error("missing field");
+    ReportUnknownFields(reader, {"type", "enabled", "fields"});
+    const JsonReader typeField = reader.Field("type");
+    if (!typeField.IsPresent()) {
+        typeField.Error("missing field");
         return;
     }
-    if (!reader.Field("type").ReadString(type)) {
+    std::string type;
+    if (!typeField.ReadString(type)) {
         return;
     }
     const ComponentRegistry::Entry* entry = _registry.Find(type);
     if (entry == nullptr) {
-        reader.Field("type").Error("unknown component type \"" + type + "\"");
+        typeField.Error(fmt::format("unknown component type \"{}\"", type));
         return;
     }
     // The node is still detached, so adding first wakes nothing up before the fields are read.
     Component& component = entry->AddTo(node);
     if (const JsonReader fields = reader.Field("fields"); fields.IsPresent()) {
-        entry->Read(fields, component);
+        pending.push_back({fields, &component, entry});
     }
-    bool enabled = true;
-    if (reader.Field("enabled").IsPresent()) {
-        reader.Field("enabled").ReadBool(enabled);
+    if (const JsonReader enabled = reader.Field("enabled"); enabled.IsPresent()) {
+        bool isEnabled = true;
+        if (enabled.ReadBool(isEnabled)) {
+            component.SetEnabled(isEnabled);
+        }
     }
-    component.SetEnabled(enabled);
+}
+
+void SceneLoader::ReadOverrides(const JsonReader& reader, Node& instance, Pending& pending) const {
+    if (!reader.IsPresent()) {
+        return;
+    }
+    if (!reader.Value().is_object()) {
+        reader.Expected("an object");
+        return;
+    }
+    for (const auto& [key, value] : reader.Value().items()) {
+        const JsonReader target = reader.Field(key);
+        const std::size_t colon = key.rfind(':');
+        const std::string nodePath = colon == std::string::npos ? std::string() : key.substr(0, colon);
+        const std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
+        Node* node = nodePath.empty() ? &instance : instance.Find(nodePath);
+        if (node == nullptr) {
+            target.Error(fmt::format("the template has no node \"{}\"", nodePath));
+            continue;
+        }
+        const ComponentRegistry::Entry* entry = _registry.Find(type);
+        if (entry == nullptr) {
+            target.Error(fmt::format("unknown component type \"{}\"", type));
+            continue;
+        }
+        Component* component = entry->FindOn(*node);
+        if (component == nullptr) {
+            target.Error(fmt::format("node \"{}\" of the template has no {}", node->Name(), type));
+            continue;
+        }
+        pending.push_back({target, component, entry});
+    }
+}
+
+void SceneLoader::ReadChildren(const JsonReader& reader, Node& node, Pending& pending) const {
+    ForEachElement(reader.Field("children"), [&](const JsonReader& element) {
+        if (auto child = ReadNode(element, pending)) {
+            node.AdoptChild(std::move(child), false);
+        }
+    });
 }
 
 }  // namespace engine

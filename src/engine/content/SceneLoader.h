@@ -14,23 +14,30 @@
 namespace engine {
 
 class LayerNames;
+class RecordStore;
+class ReferenceChecker;
+class TemplateLibrary;
 
 // A scene or template file read into detached node trees (no lifecycle until they enter a scene).
-//   { "name": "Boot", "nodes": [ NODE, ... ] }
-//   NODE: { "name": "Game", "active": true, "layer": "Default", "position": [x, y, z],
-//           "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
-//           "components": [ { "type": "Game", "enabled": true, "fields": { ... } } ],
-//           "children": [ NODE, ... ] }
-// Every field but "name" may be left out.
+// The format is in docs/content.md: nodes with components and children, template instances with
+// a pose and overrides, and node references by path.
 struct SceneFile {
     std::string Name;
     std::vector<std::unique_ptr<Node>> Roots;
 };
 
+// What references in a file resolve against; each may be left out.
+struct SceneSources {
+    RecordStore* records = nullptr;
+    TemplateLibrary* templates = nullptr;
+    const ReferenceChecker* references = nullptr;
+};
+
 class SceneLoader {
 public:
-    SceneLoader(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers)
-        : _root(root), _registry(registry), _layers(layers) {}
+    SceneLoader(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
+                SceneSources sources = {})
+        : _root(root), _registry(registry), _layers(layers), _sources(sources) {}
 
     // Problems go into the report; the trees hold whatever could be read.
     SceneFile Load(std::string_view contentPath, ContentReport& report) const;
@@ -39,13 +46,26 @@ public:
     SceneFile Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const;
 
 private:
-    std::unique_ptr<Node> ReadNode(const JsonReader& reader) const;
-    void ReadTransform(const JsonReader& reader, Node& node) const;
-    void ReadComponent(const JsonReader& reader, Node& node) const;
+    // Fields are read after every node of the file exists, so that node references can point
+    // anywhere in the file, also forward.
+    struct PendingFields {
+        JsonReader fields;
+        Component* component;
+        const ComponentRegistry::Entry* entry;
+    };
+    using Pending = std::vector<PendingFields>;
+
+    std::unique_ptr<Node> ReadNode(const JsonReader& reader, Pending& pending) const;
+    std::unique_ptr<Node> ReadInstance(const JsonReader& reader, Pending& pending) const;
+    void ReadPlacement(const JsonReader& reader, Node& node, bool isInstance) const;
+    void ReadComponent(const JsonReader& reader, Node& node, Pending& pending) const;
+    void ReadOverrides(const JsonReader& reader, Node& instance, Pending& pending) const;
+    void ReadChildren(const JsonReader& reader, Node& node, Pending& pending) const;
 
     const ContentRoot& _root;
     const ComponentRegistry& _registry;
     const LayerNames& _layers;
+    SceneSources _sources;
 };
 
 }  // namespace engine

@@ -47,7 +47,12 @@ public:
     void Destroy();
 
     // Lets template copies point into the copy: report every handle to a node or component.
+    // Types read from content need not override it: their declared fields are walked as well.
     virtual void VisitReferences(ReferenceVisitor&) {}
+
+    // Set by the component registry for types with declared fields.
+    using ReferenceWalker = void (*)(Component&, ReferenceVisitor&);
+    void SetReferenceWalker(ReferenceWalker walker) { _referenceWalker = walker; }
 
     // A readable type name for messages and content; registered types override it.
     virtual std::string_view TypeName() const { return "Component"; }
@@ -74,6 +79,7 @@ private:
 
     Node* _node = nullptr;
     Cloner _cloner = nullptr;
+    ReferenceWalker _referenceWalker = nullptr;
     bool _enabled = true;
     bool _awakeCalled = false;
     bool _onEnableCalled = false;

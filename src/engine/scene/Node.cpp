@@ -411,6 +411,7 @@ std::unique_ptr<Node> Node::CloneInto(std::unordered_map<const Object*, Object*>
         }
         std::unique_ptr<Component> componentCopy = component->_cloner(*component);
         componentCopy->_cloner = component->_cloner;
+        componentCopy->_referenceWalker = component->_referenceWalker;
         componentCopy->_node = copy.get();
         remap[component.get()] = componentCopy.get();
         copy->_components.push_back(std::move(componentCopy));
@@ -427,6 +428,9 @@ void Node::RemapReferences(const std::unordered_map<const Object*, Object*>& rem
     ReferenceVisitor visitor(remap);
     for (const auto& component : _components) {
         component->VisitReferences(visitor);
+        if (component->_referenceWalker != nullptr) {
+            component->_referenceWalker(*component, visitor);
+        }
     }
     for (const auto& child : _children) {
         child->RemapReferences(remap);

@@ -3,9 +3,9 @@
 #include <map>
 #include <string_view>
 
-#include "framework/inject/TypeName.h"
+#include "engine/platform/TypeName.h"
 
-namespace Loom::Inject {
+namespace engine {
 namespace outer::inner {
 struct Game {};
 template <class T>
@@ -29,4 +29,4 @@ TEST(TypeNameTest, DropsOnlyTheQualifiersOfTheOutermostName) {
     EXPECT_EQ((TypeName<std::map<int, int>>()), "map<int, int>");
 }
 
-}  // namespace Loom::Inject
+}  // namespace engine

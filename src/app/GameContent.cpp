@@ -1,0 +1,36 @@
+#include "app/GameContent.h"
+
+#include "core/GameComponents.h"
+#include "engine/content/EngineComponents.h"
+
+namespace app {
+
+GameContent::GameContent(std::filesystem::path directory) : _root(std::move(directory)), _references(_root) {
+    engine::EngineComponents::Register(_registry);
+    Tarnwick::GameComponents::Register(_registry);
+}
+
+void GameContent::LoadAll() {
+    _layers = engine::LayerNames::Load(_root, _report);
+    _data = std::make_unique<Tarnwick::GameData>(_root, _report, _layers, &_references);
+    _templates = std::make_unique<engine::TemplateLibrary>(_root, _registry, _layers, &_data->Records(), &_references);
+    _sceneLoader = std::make_unique<engine::SceneLoader>(
+        _root, _registry, _layers, engine::SceneSources{&_data->Records(), _templates.get(), &_references});
+
+    for (const std::string& path : _root.ListFiles(kTemplatesFolder, ".json")) {
+        _templates->Get(path, _report);
+        ++_templateCount;
+    }
+    if (!_root.Exists(kBootScene)) {
+        _report.Error(std::string(kBootScene), "", "file not found");
+    }
+    for (const std::string& path : _root.ListFiles(kScenesFolder, ".json")) {
+        engine::SceneFile scene = _sceneLoader->Load(path, _report);
+        ++_sceneCount;
+        if (path == kBootScene) {
+            _bootScene = std::move(scene);
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/ContentReport.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class ContentRoot;
+class LayerNames;
+class RecordStore;
+class ReferenceChecker;
+
+// The template files, each read once into a detached node tree that instances copy. A template file
+// holds exactly one root node. Its problems are reported once, under its own path.
+class TemplateLibrary {
+public:
+    struct Lookup {
+        const Node* root = nullptr;
+        bool cycle = false;  // the template is being read right now: an instance contains itself
+    };
+
+    TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
+                    RecordStore* records = nullptr, const ReferenceChecker* references = nullptr);
+    ~TemplateLibrary();
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+    Lookup Get(std::string_view path, ContentReport& report);
+    std::size_t LoadedCount() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        std::unique_ptr<Node> root;
+        bool loading = false;
+    };
+
+    const ContentRoot& _root;
+    const ComponentRegistry& _registry;
+    const LayerNames& _layers;
+    RecordStore* _records;
+    const ReferenceChecker* _references;
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+}  // namespace engine
