@@ -1,5 +1,6 @@
 // Authoring commands, run from a terminal on content files:
 //     zombie-merge-tool parse-strings FILE
+//     zombie-merge-tool grab-stage-enemies LEVEL_FILE
 // Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
 #include <array>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/StageEnemiesGrabber.h"
 #include "data/UpgradesStringsParser.h"
 
 namespace {
@@ -39,9 +41,31 @@ int ParseStrings(std::span<char* const> arguments) {
     return kOk;
 }
 
-constexpr std::array<Command, 1> kCommands{{
+int GrabStageEnemies(std::span<char* const> arguments) {
+    if (arguments.size() != 1) {
+        fmt::print(stderr, "zombie-merge-tool: grab-stage-enemies takes one LEVEL_FILE\n");
+        return kBadInput;
+    }
+    const Tarnwick::StageEnemiesGrabber::Outcome outcome =
+        Tarnwick::StageEnemiesGrabber::GrabFile(arguments[0]);
+    for (const std::string& note : outcome.Notes) {
+        fmt::print(stderr, "zombie-merge-tool: note: {}\n", note);
+    }
+    if (!outcome.IsOk) {
+        fmt::print(stderr, "zombie-merge-tool: {}\n", outcome.Error);
+        return kBadInput;
+    }
+    for (const Tarnwick::StageEnemiesGrabber::StageGroup& group : outcome.Groups) {
+        fmt::print("stage {}: {} zombies\n", group.Stage, group.ZombieCount);
+    }
+    return kOk;
+}
+
+constexpr std::array<Command, 2> kCommands{{
     {"parse-strings", "FILE", "rebuild an UpgradesController file's tables from its number strings",
      &ParseStrings},
+    {"grab-stage-enemies", "LEVEL_FILE", "hand a level's zombies to its stages by their x along the level",
+     &GrabStageEnemies},
 }};
 
 int Usage() {

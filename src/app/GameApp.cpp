@@ -18,6 +18,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/log/A.h"
+#include "persistence/LevelManager.h"
+#include "persistence/LevelsPreset.h"
 
 #ifndef ZM_DEFAULT_CONTENT_DIR
 #define ZM_DEFAULT_CONTENT_DIR "content"
@@ -187,7 +189,23 @@ bool GameApp::BuildBootScene() {
         PrintError(fmt::format("content/{}: the boot scene has no Game component", GameContent::kBootScene));
         return false;
     }
-    engine::Scene& scene = _engine->Scenes().CreateScene(boot.Name.empty() ? "Boot" : boot.Name, 0);
+    // The bootstrap hands this component to the flow through injection, which cannot do without it.
+    if (_game->GetNode().GetComponent<Tarnwick::LevelManager>() == nullptr) {
+        PrintError(
+            fmt::format("content/{}: the Game object has no LevelManager component", GameContent::kBootScene));
+        return false;
+    }
+    const std::string bootName = boot.Name.empty() ? "Boot" : boot.Name;
+    // The build list: the boot scene first, then the levels in list order, so that a level's list
+    // position is its build index minus one.
+    engine::SceneLoading& loading = _engine->Loading();
+    loading.SetContent(&_content->Root(), &_content->Scenes());
+    loading.Catalog().Add(bootName, std::string(GameContent::kBootScene));
+    using Tarnwick::LevelsPreset;
+    if (const auto* levels = _content->Data().Records().Find<LevelsPreset>(LevelsPreset::kPath)) {
+        levels->AddScenesTo(loading.Catalog());
+    }
+    engine::Scene& scene = _engine->Scenes().CreateScene(bootName, 0);
     for (auto& root : boot.Roots) {
         scene.AddRoot(std::move(root));
     }

@@ -7,9 +7,34 @@
 
 #include "core/Game.h"
 #include "engine/runtime/Engine.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/LevelManager.h"
 #include "persistence/SaveBox.h"
 
 namespace app {
+
+namespace {
+
+nlohmann::ordered_json LevelState(const engine::Engine& engine, const Tarnwick::Game* game) {
+    const Tarnwick::LevelManager* manager = game != nullptr ? game->GetLevelManager() : nullptr;
+    const Tarnwick::LevelLoader* loader = manager != nullptr ? manager->Loader() : nullptr;
+    nlohmann::ordered_json level;
+    level["scene"] = nullptr;
+    if (loader != nullptr && !loader->CurrentScene().empty()) {
+        level["scene"] = loader->CurrentScene();
+    }
+    level["hasScene"] = loader != nullptr && loader->HasScene();
+    level["history"] = loader != nullptr ? loader->scenesHistory : std::vector<std::string>{};
+    const engine::Scene* active = engine.Scenes().ActiveScene();
+    level["activeScene"] = nullptr;
+    if (active != nullptr) {
+        level["activeScene"] = active->Name();
+    }
+    level["activeBuildIndex"] = active != nullptr ? active->BuildIndex() : -1;
+    return level;
+}
+
+}  // namespace
 
 nlohmann::ordered_json StateDump::Build(const engine::Engine& engine, const Tarnwick::Game* game) {
     const engine::Time& time = engine.GetTime();
@@ -28,6 +53,7 @@ nlohmann::ordered_json StateDump::Build(const engine::Engine& engine, const Tarn
         }
     }
     state["save"] = std::move(save);
+    state["level"] = LevelState(engine, game);
     return state;
 }
 

@@ -9,7 +9,10 @@
 #include "framework/core/LoomEngine.h"
 #include "framework/inject/LoomInject.h"
 #include "framework/log/A.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "services/FpsMonitor.h"
 
 namespace Tarnwick {
 
@@ -26,16 +29,22 @@ void Game::DeclareFields(engine::FieldList<Game>& fields) {
     fields.Add("stripHtmlTags", &Game::stripHtmlTags);
 }
 
-void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>&) {
-    // The level manager's property arrives with the level manager itself.
+void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration) {
+    declaration.Property(&Game::SetLevelManager);
 }
 
 float Game::NextTimeScale(float current) { return current == 1.0f ? 3.0f : 1.0f; }
 
 void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     // The widget-kit root and camera serve only screens this game never creates, so they are not
-    // registered; the level manager, camera shake and resize handler join as they are built.
+    // registered; the camera shake and resize handler join as they are built.
     container.RegisterSingleton<Game>(*this);
+    if (auto* levelManager = GetNode().GetComponent<LevelManager>()) {
+        container.RegisterSingleton<LevelManager>(*levelManager);
+    }
+    if (auto* levelLoader = GetNode().GetComponent<LevelLoader>()) {
+        levelLoader->SetHeavyWorkMonitor(&FpsMonitor::HeavyWorkMonitor());
+    }
 }
 
 void Game::Start() {
@@ -49,6 +58,7 @@ void Game::Start() {
     if (engine::KeyValueStore* storage = engine.Storage()) {
         mainSB = SaveBoxLoader::Load(*storage);
     }
+    LoadSavedLevel();
 }
 
 void Game::Update() {
@@ -63,6 +73,19 @@ void Game::FixedUpdate() {
     Loom::Core::LoomEngine::ExecuteFixed();
     if (_globalStateMachine) {
         _globalStateMachine->FixedUpdateState();
+    }
+}
+
+// Until the flow state machine takes over, the start step loads the saved level itself, by the rule
+// the flow's level loading follows: past the end of the list, levels come at random.
+void Game::LoadSavedLevel() {
+    if (_levelManager == nullptr) {
+        return;
+    }
+    if (mainSB.levelIndex < _levelManager->TotalLevels()) {
+        _levelManager->LoadLevel(mainSB.levelIndex);
+    } else {
+        _levelManager->LoadRandom();
     }
 }
 

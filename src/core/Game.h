@@ -12,6 +12,7 @@
 
 namespace Tarnwick {
 
+class LevelManager;
 class UpdateStateMachine;
 
 // The one bootstrap component of the program, on the boot scene's first object. It registers the
@@ -39,6 +40,10 @@ public:
     // The flow state machine; null before the start step.
     UpdateStateMachine* GetSM() const { return _globalStateMachine.get(); }
 
+    // Filled by injection at the start step: the level manager on the same object.
+    LevelManager* GetLevelManager() const { return _levelManager; }
+    void SetLevelManager(LevelManager* levelManager) { _levelManager = levelManager; }
+
     // The developer key's rule: exactly 1 becomes 3, anything else (3, 0, 0.5) becomes 1.
     static float NextTimeScale(float current);
 
@@ -56,8 +61,10 @@ protected:
 
 private:
     void ApplyTimeScaleKey();
+    void LoadSavedLevel();
 
     std::unique_ptr<UpdateStateMachine> _globalStateMachine;
+    LevelManager* _levelManager = nullptr;
 };
 
 }  // namespace Tarnwick

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "persistence/LevelsPreset.h"
+
 namespace Tarnwick {
 namespace {
 
@@ -19,7 +21,7 @@ void Load(engine::RecordStore& records, const std::string& path) {
     records.Load<T>(path);
 }
 
-constexpr std::array<RecordType, 7> kRecordTypes{{
+constexpr std::array<RecordType, 8> kRecordTypes{{
     {"GameConfigs", &Load<GameConfigs>},
     {"PrefabsContainer", &Load<PrefabsContainer>},
     {"WeaponsDataContainer", &Load<WeaponsDataContainer>},
@@ -27,6 +29,7 @@ constexpr std::array<RecordType, 7> kRecordTypes{{
     {"LevelsDataContainer", &Load<LevelsDataContainer>},
     {"EnemyConfigs", &Load<EnemyConfigs>},
     {"ArmorSet", &Load<ArmorSet>},
+    {"LevelsPreset", &Load<LevelsPreset>},
 }};
 
 // "configs/EnemyConfigs/Walker.json" -> "EnemyConfigs"; "configs/GameConfigs.json" -> "GameConfigs".

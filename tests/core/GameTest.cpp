@@ -11,6 +11,8 @@
 #include "framework/core/LoomDelayed.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/log/A.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/LevelManager.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
@@ -62,7 +64,16 @@ protected:
         Loom::A::SetSink(nullptr);
         Loom::A::ResetSettings();
     }
-    Game& AddGame() { return engine.Scenes().CreateScene("Boot", 0).CreateNode("Game").AddComponent<Game>(); }
+    // The boot object as content builds it: every component is in place before any of them wakes up.
+    Game& AddGame(const LevelsPreset* levels = nullptr) {
+        auto node = std::make_unique<engine::Node>("Game");
+        Game& game = node->AddComponent<Game>();
+        node->AddComponent<LevelManager>().levelsPreset =
+            engine::RecordRef<LevelsPreset>(std::string(LevelsPreset::kPath), levels);
+        node->AddComponent<LevelLoader>();
+        engine.Scenes().CreateScene("Boot", 0).AddRoot(std::move(node));
+        return game;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             engine.RunFrame(kFrame);
@@ -124,6 +135,33 @@ TEST_F(GameTest, DelayedCallsFireBeforeTheOtherComponentsOfTheFrame) {
     Loom::LoomDelayed::Call(0.0f, [] { g_order.push_back("delayed call"); });
     Frames(1);
     EXPECT_EQ(g_order, (std::vector<std::string>{"delayed call", "component update"}));
+}
+
+TEST_F(GameTest, StartLoadsTheSavedLevelThroughTheInjectedManager) {
+    LevelsPreset levels;
+    levels.levels = {{"Fixed", false}, {"Random", true}};
+    struct Case {
+        int levelIndex;
+        const char* expected;
+    };
+    // Past the end of the list the level comes at random, and only one level takes part here.
+    const Case cases[] = {{0, "Start loading `Fixed` scene."}, {1, "Start loading `Random` scene."},
+                          {7, "Start loading `Random` scene."}};
+    for (const Case& c : cases) {
+        zm::test::TempDir dir;
+        engine::KeyValueStore storage;
+        ASSERT_TRUE(storage.Open(dir.Path() / "save.db").ok);
+        storage.SetInt("levelIndex", c.levelIndex);
+        engine.SetStorage(&storage);
+        log.Clear();
+
+        Game& game = AddGame(&levels);
+        Frames(1);
+        EXPECT_EQ(game.GetLevelManager(), game.GetNode().GetComponent<LevelManager>());
+        EXPECT_TRUE(log.Contains(c.expected)) << c.levelIndex;
+        engine.Shutdown();
+        engine.SetStorage(nullptr);
+    }
 }
 
 }  // namespace

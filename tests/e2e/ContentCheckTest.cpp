@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"DanglingRecord", "scenes/Boot.json", R"("configs/GameConfigs.json")",
                  R"("configs/GameConfig.json")",
                  R"(no record file "configs/GameConfig.json")"}),
-    [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace zm::test

@@ -107,9 +107,12 @@ TEST_F(GameRunTest, StartupLineFollowsTheLoggerSettings) {
         fs::remove_all(content);
         fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
         if (c.stripTags) {
-            WriteText(content / "scenes" / "Boot.json",
-                      R"({"name": "Boot", "nodes": [{"name": "Game", "components": [)"
-                      R"({"type": "Game", "fields": {"stripHtmlTags": true}}]}]})");
+            const fs::path boot = content / "scenes" / "Boot.json";
+            std::string text = ReadText(boot);
+            const std::string setting = "\"stripHtmlTags\": false";
+            ASSERT_NE(text.find(setting), std::string::npos);
+            text.replace(text.find(setting), setting.size(), "\"stripHtmlTags\": true");
+            WriteText(boot, text);
         }
         std::vector<std::string> arguments = {"--frames", "1", "--content", content.string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 64;
 }  // namespace
 
-Engine::Engine() : _scenes(*this), _routines(_time) {
+Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _collected.reserve(256);
     _pendingDestroy.reserve(64);
     _releasing.reserve(64);
@@ -42,6 +42,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
 
     RunFixedSteps();
 
+    _loading.Advance();
     CollectComponents();
     CallCollected(Call::Start);
     CallCollected(Call::Update);
@@ -170,6 +171,7 @@ void Engine::ReleaseDestroyed() {
 
 void Engine::Shutdown() {
     _tweens.CancelAll();
+    _loading.CancelAll();
     _scenes.DestroyAll();
     ReleaseDestroyed();
 }

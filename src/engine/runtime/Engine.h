@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/runtime/FramePhase.h"
+#include "engine/runtime/SceneLoading.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RoutineScheduler.h"
@@ -31,6 +32,10 @@ public:
     const Time& GetTime() const { return _time; }
     Input& GetInput() { return _input; }
     SceneManager& Scenes() { return _scenes; }
+    const SceneManager& Scenes() const { return _scenes; }
+    // Asynchronous scene loads and unloads by name, and the build list they go through.
+    SceneLoading& Loading() { return _loading; }
+    const SceneLoading& Loading() const { return _loading; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
 
@@ -44,7 +49,8 @@ public:
     // One frame, in this order:
     //  1. time advances; input: the backend's events, then the Input hooks (UI pointer events)
     //  2. fixed steps as the accumulated game time calls for them: FixedUpdate, then PhysicsStep hooks
-    //  3. Start of components that have not started, then Update (lower ExecutionOrder first, so
+    //  3. scene loads and unloads advance (a scene activated now is started and updated this frame);
+    //     Start of components that have not started, then Update (lower ExecutionOrder first, so
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
     //  6. Animation hooks; 7. ColliderSync hooks
@@ -78,6 +84,7 @@ private:
     InputBackend* _inputBackend = nullptr;
     KeyValueStore* _storage = nullptr;
     SceneManager _scenes;
+    SceneLoading _loading;
     RoutineScheduler _routines;
     TweenRunner _tweens;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;

@@ -25,7 +25,7 @@ TEST(TypeNameTest, DropsOnlyTheQualifiersOfTheOutermostName) {
     struct Local {};
     EXPECT_EQ(TypeName<Hidden>(), "Hidden");
     EXPECT_EQ(TypeName<Local>(), "Local");
-    EXPECT_EQ(TypeName<outer::inner::Box<outer::inner::Game>>(), "Box<Loom::Inject::outer::inner::Game>");
+    EXPECT_EQ(TypeName<outer::inner::Box<outer::inner::Game>>(), "Box<engine::outer::inner::Game>");
     EXPECT_EQ((TypeName<std::map<int, int>>()), "map<int, int>");
 }
 

@@ -1,0 +1,81 @@
+#include "combat/LevelDesignController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "combat/EnemyController.h"
+#include "framework/log/A.h"
+
+namespace Tarnwick {
+
+namespace {
+
+constexpr std::string_view kSender = "[LevelDesignController]";
+
+using EnemyList = std::vector<engine::Handle<EnemyController>>;
+
+EnemyList ToHandles(std::span<EnemyController* const> enemies) {
+    return EnemyList(enemies.begin(), enemies.end());
+}
+
+// Moves the zombies whose world x lies in [from, to] (in either order) out of `working`.
+EnemyList TakeBetween(std::vector<EnemyController*>& working, float from, float to) {
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    EnemyList taken;
+    std::erase_if(working, [&](EnemyController* enemy) {
+        const float x = enemy->GetNode().Position().x;
+        if (x < low || x > high) {
+            return false;
+        }
+        taken.emplace_back(enemy);
+        return true;
+    });
+    return taken;
+}
+
+}  // namespace
+
+void LevelDesignController::DeclareFields(engine::FieldList<LevelDesignController>& fields) {
+    fields.Add("Stages", &LevelDesignController::Stages);
+}
+
+std::vector<std::size_t> LevelDesignController::GrabAllStageEnemies(
+    std::span<EnemyController* const> enemies) {
+    if (Stages.size() <= 1) {
+        Stages.resize(1);
+        Stages[0].EnemiesGroup.Enemies = ToHandles(enemies);
+        return {0};
+    }
+    std::vector<EnemyController*> working(enemies.begin(), enemies.end());
+    std::vector<std::size_t> filled;
+    for (std::size_t i = 0; i < Stages.size(); ++i) {
+        if (!Stages[i].EndRunPoint) {
+            Loom::A::Warning(fmt::format("End run point of {0} stage is null!", i), kSender);
+            continue;
+        }
+        const std::size_t next = NextStageWithEndPoint(i);
+        filled.push_back(i);
+        if (next == Stages.size()) {
+            // The stages after this one (if any) have no end point: they are only logged.
+            Stages[i].EnemiesGroup.Enemies = ToHandles(working);
+            working.clear();
+            continue;
+        }
+        Stages[i].EnemiesGroup.Enemies =
+            TakeBetween(working, Stages[i].EndRunPoint->Position().x, Stages[next].EndRunPoint->Position().x);
+    }
+    return filled;
+}
+
+std::size_t LevelDesignController::NextStageWithEndPoint(std::size_t stage) const {
+    for (std::size_t next = stage + 1; next < Stages.size(); ++next) {
+        if (Stages[next].EndRunPoint) {
+            return next;
+        }
+    }
+    return Stages.size();
+}
+
+}  // namespace Tarnwick

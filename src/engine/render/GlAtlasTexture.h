@@ -1,0 +1,24 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+namespace engine {
+
+class TextureAtlas;
+
+// The texture atlas on the GPU, brought up to date with the rows that changed since the last frame.
+class GlAtlasTexture {
+public:
+    explicit GlAtlasTexture(const TextureAtlas& atlas);
+    ~GlAtlasTexture();
+    GlAtlasTexture(const GlAtlasTexture&) = delete;
+    GlAtlasTexture& operator=(const GlAtlasTexture&) = delete;
+
+    void Update(TextureAtlas& atlas);
+    void Bind(GLenum unit) const;
+
+private:
+    GLuint _texture = 0;
+};
+
+}  // namespace engine

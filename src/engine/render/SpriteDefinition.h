@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/content/Color.h"
+#include "engine/content/EnumNames.h"
+#include "engine/content/FieldList.h"
+
+namespace engine {
+
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle };
+
+inline constexpr std::array<EnumName<SpriteShape>, 3> kSpriteShapeNames{{
+    {SpriteShape::Rectangle, "Rectangle"},
+    {SpriteShape::RoundedRectangle, "RoundedRectangle"},
+    {SpriteShape::Circle, "Circle"},
+}};
+
+constexpr EnumNameTable<SpriteShape> EnumNames(SpriteShape) { return {"SpriteShape", kSpriteShapeNames}; }
+
+// A generated image, the file content/sprites/<name>.json: a shape filled with a colour, an
+// optional border, and an optional label centred on it. docs/content.md documents the format.
+struct SpriteDefinition {
+    static constexpr int kMaxSize = 1024;
+
+    glm::vec2 size{64.0f, 64.0f};  // pixels
+    SpriteShape shape = SpriteShape::Rectangle;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    float cornerRadius = 8.0f;  // pixels, for RoundedRectangle
+    float borderWidth = 0.0f;   // pixels, inside the shape's edge
+    Color borderColor{0.0f, 0.0f, 0.0f, 1.0f};
+    std::string label;
+    Color labelColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float labelSize = 0.0f;  // em size in pixels; 0: half the image's height
+
+    static void DeclareFields(FieldList<SpriteDefinition>& fields);
+    void Validate(const JsonReader& source) const;
+
+    glm::ivec2 PixelSize() const;
+};
+
+}  // namespace engine

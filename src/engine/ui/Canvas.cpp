@@ -1,0 +1,119 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/math/Scalars.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ReferenceVisitor.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::DeclareFields(FieldList<Canvas>& fields) {
+    fields.Add("renderMode", &Canvas::renderMode);
+    fields.Add("worldCamera", &Canvas::worldCamera);
+    fields.Add("planeDistance", &Canvas::planeDistance);
+    fields.Add("referenceResolution", &Canvas::referenceResolution);
+    fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    fields.Add("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor.Visit(worldCamera); }
+
+void Canvas::Awake() {
+    if (GetNode().GetComponent<RectTransform>() == nullptr) {
+        GetNode().AddComponent<RectTransform>();
+    }
+    UpdateLayout();
+}
+
+Camera* Canvas::WorldCamera() const { return worldCamera.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera = camera;
+    UpdateLayout();
+}
+
+RectTransform& Canvas::Rect() const {
+    RectTransform* rect = GetNode().GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        rect = &GetNode().AddComponent<RectTransform>();
+    }
+    return *rect;
+}
+
+glm::vec2 Canvas::ScreenArea() const {
+    if (const Camera* camera = WorldCamera()) {
+        return camera->PixelRect().Size();
+    }
+    const Engine* engine = GetEngine();
+    return glm::vec2(engine != nullptr ? GetEngine()->GetInput().ScreenSize() : Camera::kDefaultScreenSize);
+}
+
+float Canvas::ScaleFactor() const {
+    if (renderMode == CanvasRenderMode::WorldSpace) {
+        return 1.0f;
+    }
+    const glm::vec2 screen = ScreenArea();
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+        return 1.0f;
+    }
+    // Blended in log space, so that a screen twice as wide and half as high scales by 1 at 0.5.
+    const float byWidth = std::log2(screen.x / referenceResolution.x);
+    const float byHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(Scalars::Lerp(byWidth, byHeight, matchWidthOrHeight));
+}
+
+glm::vec2 Canvas::Size() const {
+    if (renderMode == CanvasRenderMode::WorldSpace) {
+        return Rect().Size();
+    }
+    return ScreenArea() / ScaleFactor();
+}
+
+void Canvas::UpdateLayout() {
+    if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
+        RectTransform& rect = Rect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
+        rect.sizeDelta = Size();
+        if (const Camera* camera = WorldCamera()) {
+            PlaceInFrontOfCamera(*camera);
+        } else {
+            PlaceAsOverlay();
+        }
+    }
+    LayoutChildren(GetNode());
+}
+
+void Canvas::PlaceInFrontOfCamera(const Camera& camera) {
+    const Node& eye = camera.GetNode();
+    const float viewHeight = 2.0f * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float unitsHigh = Size().y;
+    const float scale = unitsHigh > 0.0f ? viewHeight / unitsHigh : 1.0f;
+    Node& node = GetNode();
+    node.SetPose(eye.Position() + eye.Forward() * planeDistance, eye.Rotation());
+    const glm::vec3 parentScale = node.Parent() != nullptr ? node.Parent()->LossyScale() : glm::vec3(1.0f);
+    node.SetLocalScale(glm::vec3(scale) / parentScale);
+}
+
+void Canvas::PlaceAsOverlay() {
+    const glm::vec2 screen = ScreenArea();
+    Node& node = GetNode();
+    node.SetPose({screen * 0.5f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    node.SetLocalScale(glm::vec3(ScaleFactor()));
+}
+
+void Canvas::LayoutChildren(Node& node) {
+    // Inactive elements too: a panel shown later must already sit at its anchors.
+    for (const auto& child : node.Children()) {
+        if (auto* rect = child->GetComponent<RectTransform>()) {
+            rect->UpdateLayout();
+        }
+        LayoutChildren(*child);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "engine/content/FieldList.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/CanvasRenderMode.h"
+
+namespace engine {
+
+class Camera;
+class Node;
+class RectTransform;
+
+// The root of a tree of UI elements. A screen canvas sizes itself from its camera's view and the
+// reference resolution (a canvas unit is a pixel of the reference screen, so layouts keep their
+// proportions on any screen), and sits on a plane in front of the camera, facing it: the UI lives
+// in world space and world-space formulas work on it. Its elements draw in hierarchy order;
+// canvases draw in order of sortingOrder.
+//
+// Placement and layout happen in LateUpdate, after every other component's (the camera's final
+// pose is known by then), with or without a window, so the UI's positions never depend on drawing.
+class Canvas : public Component {
+public:
+    static constexpr int kExecutionOrder = 1000;
+
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    Handle<Camera> worldCamera;
+    float planeDistance = 10.0f;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    // 0 scales the canvas with the screen's width, 1 with its height, between them a blend.
+    float matchWidthOrHeight = 0.0f;
+    std::int32_t sortingOrder = 0;
+
+    std::string_view TypeName() const override { return "Canvas"; }
+    static void DeclareFields(FieldList<Canvas>& fields);
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
+
+    // Screen pixels per canvas unit (screen canvases; 1 for world canvases).
+    float ScaleFactor() const;
+    // The canvas's size in canvas units.
+    glm::vec2 Size() const;
+    RectTransform& Rect() const;
+
+    // Places a screen canvas in front of its camera and keeps every element at its anchors.
+    void UpdateLayout();
+
+    void VisitReferences(ReferenceVisitor& visitor) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override { UpdateLayout(); }
+
+private:
+    glm::vec2 ScreenArea() const;
+    void PlaceInFrontOfCamera(const Camera& camera);
+    void PlaceAsOverlay();
+    static void LayoutChildren(Node& node);
+};
+
+}  // namespace engine

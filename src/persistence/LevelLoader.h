@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/FieldList.h"
+#include "engine/events/Event.h"
+#include "engine/events/SubscriptionToken.h"
+#include "engine/runtime/ThreadPriority.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Stopwatch.h"
+
+namespace engine {
+class AsyncSceneOperation;
+}
+
+namespace Tarnwick {
+
+class IHeavyWorkMonitor;
+
+// Loads and unloads level scenes beside the boot scene, as routines that wait across frames, times
+// each of them and remembers the last ten scenes loaded. Sits on the boot object next to the
+// LevelManager, which is its only user; the routines run on this component.
+class LevelLoader : public engine::Component {
+public:
+    static constexpr std::size_t kHistoryLength = 10;
+    // The pause between an unload request and the start of the unload.
+    static constexpr float kUnloadDelay = 0.1f;
+
+    // --- settings (authored on the boot object) ---
+    engine::ThreadPriority loadThreadPriority = engine::ThreadPriority::Normal;
+    float delayAfterSceneLoading = 0.25f;
+
+    // --- run-time state ---
+    // Names of the scenes loaded, oldest first.
+    std::vector<std::string> scenesHistory;
+
+    // Each raised with the scene's name and the progress at that moment.
+    engine::Event<std::string, float> EventBeginLoading;
+    engine::Event<std::string, float> EventProcessLoading;
+    engine::Event<std::string, float> EventFinishLoading;
+    engine::Event<std::string, float> EventBeginUnloading;
+    engine::Event<std::string, float> EventProcessUnloading;
+    engine::Event<std::string, float> EventFinishUnloading;
+
+    // The scene loaded last; empty after an unload.
+    const std::string& CurrentScene() const { return _currentScene; }
+    // From a completed load until the next unload completes.
+    bool HasScene() const { return _hasScene; }
+
+    // Unloads CurrentScene, then loads the next scene once the unload has finished.
+    void UnloadCurrentAndLoad(std::string nextScene);
+    engine::Routine AsyncLoading(std::string sceneName);
+    engine::Routine AsyncUnloading(std::string sceneName);
+
+    // One-shot callbacks: each runs once at its moment and is then cleared; setting one replaces
+    // the one before.
+    void OnBeginLoading(std::function<void()> callback) { _beginLoadingCallback = std::move(callback); }
+    void OnFinishLoading(std::function<void()> callback) { _finishLoadingCallback = std::move(callback); }
+    void OnBeginUnloading(std::function<void()> callback) { _beginUnloadingCallback = std::move(callback); }
+    void OnFinishUnloading(std::function<void()> callback) { _finishUnloadingCallback = std::move(callback); }
+
+    void AddToHistory(std::string sceneName);
+
+    // Not owned; without a monitor nobody is told about the heavy work.
+    void SetHeavyWorkMonitor(IHeavyWorkMonitor* monitor) { _heavyWork = monitor; }
+
+    std::string_view TypeName() const override { return "LevelLoader"; }
+    static void DeclareFields(engine::FieldList<LevelLoader>& fields);
+
+private:
+    void BeginHeavyWork();
+    void EndHeavyWork();
+    // Raises the event when the engine's progress moved since the last report.
+    void ReportProgress(engine::Event<std::string, float>& event, const std::string& sceneName);
+    void ReportProblems(const engine::AsyncSceneOperation& operation) const;
+
+    std::string _currentScene;
+    bool _hasScene = false;
+    std::string _nextScene;
+    float _progress = 0.0f;
+    std::shared_ptr<engine::AsyncSceneOperation> _operation;
+    engine::Stopwatch _stopwatch;
+    engine::SubscriptionToken _pendingLoad;
+    IHeavyWorkMonitor* _heavyWork = nullptr;
+
+    std::function<void()> _beginLoadingCallback;
+    std::function<void()> _finishLoadingCallback;
+    std::function<void()> _beginUnloadingCallback;
+    std::function<void()> _finishUnloadingCallback;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/LayerNames.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/platform/CapturingLogSink.h"
+#include "engine/platform/Random.h"
+#include "engine/runtime/Engine.h"
+#include "framework/core/ISystem.h"
+#include "framework/core/LoomEngine.h"
+#include "framework/log/A.h"
+#include "persistence/IHeavyWorkMonitor.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/LevelManager.h"
+#include "support/TempDir.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A load takes a few frames and the quarter-second pause; an unload-then-load a tenth more.
+constexpr int kEnoughFrames = 60;
+
+class CountingMonitor : public IHeavyWorkMonitor {
+public:
+    int open = 0;
+    int begun = 0;
+    void BeginHardCalculations() override {
+        ++open;
+        ++begun;
+    }
+    void EndHardCalculations() override { --open; }
+};
+
+// Sees the framework engine's initialisation after a load and its clean-up before an unload.
+class FrameworkWatcher : public Loom::Core::IInitializeSystem, public Loom::Core::ICleanupSystem {
+public:
+    explicit FrameworkWatcher(std::vector<std::string>& steps) : _steps(steps) {}
+    void Initialize() override { _steps.push_back("framework initialize"); }
+    void Cleanup() override { _steps.push_back("framework cleanup"); }
+
+private:
+    std::vector<std::string>& _steps;
+};
+
+// The boot object with its level manager and loader, over level scenes written into a temporary
+// content folder, each with its "Stage" root.
+class LevelManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Loom::A::ResetSettings();
+        Loom::A::verbosity = Loom::Verbosity::Verbose;
+        Loom::A::stripHtmlTags = true;
+        Loom::A::SetSink(&log);
+        Loom::Core::LoomEngine::Reset();
+        Loom::Core::LoomEngine::SetTime(&engine.GetTime());
+        Loom::Core::LoomEngine::SetObjectFinder(
+            [this](std::string_view name) { return engine.Scenes().FindNode(name, true) != nullptr; });
+        engine::Random::Shared().Seed(7);
+        engine.Loading().SetContent(&root, &sceneLoader);
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        Loom::Core::LoomEngine::Reset();
+        Loom::A::SetSink(nullptr);
+        Loom::A::ResetSettings();
+    }
+
+    LevelManager& CreateManager(std::vector<LevelItem> levels) {
+        preset.levels = std::move(levels);
+        engine::SceneCatalog& catalog = engine.Loading().Catalog();
+        catalog.Add("Boot", "scenes/Boot.json");
+        preset.AddScenesTo(catalog);
+        for (const LevelItem& level : preset.levels) {
+            WriteLevel(level.sceneName);
+        }
+        auto node = std::make_unique<engine::Node>("Game");
+        loader = &node->AddComponent<LevelLoader>();
+        loader->SetHeavyWorkMonitor(&monitor);
+        manager = &node->AddComponent<LevelManager>();
+        manager->levelsPreset = engine::RecordRef<LevelsPreset>(std::string(LevelsPreset::kPath), &preset);
+        engine.Scenes().CreateScene("Boot", 0).AddRoot(std::move(node));
+        return *manager;
+    }
+    static std::vector<LevelItem> Levels(std::initializer_list<const char*> names, bool random = true) {
+        std::vector<LevelItem> levels;
+        for (const char* name : names) {
+            levels.push_back({name, random});
+        }
+        return levels;
+    }
+    void WriteLevel(const std::string& name) {
+        const auto path = dir.Path() / LevelsPreset::ScenePath(name);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << fmt::format(R"({{"name": "{}", "nodes": [{{"name": "Stage"}}]}})", name);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.RunFrame(kFrame);
+        }
+    }
+    // Runs frames until the loaded callback has run.
+    bool WaitUntilLoaded() {
+        bool loaded = false;
+        manager->OnLoaded([&loaded] { loaded = true; });
+        for (int i = 0; i < kEnoughFrames && !loaded; ++i) {
+            Frames(1);
+        }
+        return loaded;
+    }
+    std::vector<std::string> LevelScenesLoaded() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
+            const engine::Scene& scene = engine.Scenes().SceneAt(i);
+            if (scene.IsLoaded() && scene.Name() != "Boot") {
+                names.push_back(scene.Name());
+            }
+        }
+        return names;
+    }
+    // The scene names of the "Start loading" lines, in order.
+    std::vector<std::string> LoadsStarted() const {
+        std::vector<std::string> names;
+        const std::string prefix = "Start loading `";
+        for (const std::string& text : log.Texts()) {
+            const std::size_t start = text.find(prefix);
+            if (start != std::string::npos) {
+                const std::size_t from = start + prefix.size();
+                names.push_back(text.substr(from, text.find('`', from) - from));
+            }
+        }
+        return names;
+    }
+
+    zm::test::TempDir dir;
+    engine::ContentRoot root{dir.Path()};
+    engine::LayerNames layers;
+    engine::ComponentRegistry registry;
+    engine::SceneLoader sceneLoader{root, registry, layers};
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    CountingMonitor monitor;
+    LevelsPreset preset;
+    LevelLoader* loader = nullptr;
+    LevelManager* manager = nullptr;
+};
+
+TEST_F(LevelManagerTest, LoadRunsItsStepsInOrderAndMakesTheLevelActive) {
+    CreateManager(Levels({"Level01", "Level02"}));
+    std::vector<std::string> steps;
+    Loom::Core::LoomEngine::Add<FrameworkWatcher>(0, steps);
+    auto record = [&steps](const char* what) {
+        return [&steps, what](const std::string& scene, float progress) {
+            steps.push_back(fmt::format("{} {} {}", what, scene, progress));
+        };
+    };
+    loader->EventBeginLoading.Subscribe(record("begin"));
+    loader->EventProcessLoading.Subscribe(record("process"));
+    loader->EventFinishLoading.Subscribe(record("finish"));
+    manager->EventFinishLoading.Subscribe([&steps] { steps.push_back("manager finish"); });
+    double builtAt = 0.0;
+    double doneAt = 0.0;
+    loader->EventProcessLoading.Subscribe([&](const std::string&, float progress) {
+        (progress == 1.0f ? doneAt : builtAt) = engine.GetTime().TimeSinceStart();
+    });
+
+    manager->LoadLevel(1).OnLoaded([&steps] { steps.push_back("loaded"); });
+    EXPECT_EQ(monitor.open, 1);
+    for (int i = 0; i < kEnoughFrames; ++i) {
+        Frames(1);
+    }
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"begin Level02 0", "process Level02 0.5",
+                                               "process Level02 0.9", "process Level02 1", "finish Level02 1",
+                                               "framework initialize", "manager finish", "loaded"}));
+    EXPECT_GE(doneAt - builtAt + 1e-6, loader->delayAfterSceneLoading);
+    EXPECT_EQ(log.Texts().at(0), "[LevelLoader] ► Start loading `Level02` scene.");
+    EXPECT_TRUE(log.Texts().at(1).starts_with("[LevelLoader] ► Scene `Level02` loaded in "))
+        << log.Texts().at(1);
+    EXPECT_TRUE(log.Texts().at(1).ends_with(" ms."));
+    EXPECT_EQ(log.Texts().size(), 2u);
+    EXPECT_EQ(log.Records().at(0).Severity, engine::LogSeverity::Info);
+
+    ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Level02");
+    EXPECT_EQ(engine.Scenes().ActiveScene()->BuildIndex(), 2);
+    EXPECT_TRUE(loader->HasScene());
+    EXPECT_EQ(loader->CurrentScene(), "Level02");
+    EXPECT_EQ(monitor.open, 0);
+}
+
+TEST_F(LevelManagerTest, UnloadCurrentAndLoadSwapsTheLevel) {
+    CreateManager(Levels({"Level01", "Level02"}));
+    manager->LoadLevel(0);
+    ASSERT_TRUE(WaitUntilLoaded());
+    std::vector<std::string> steps;
+    Loom::Core::LoomEngine::Add<FrameworkWatcher>(0, steps);
+    loader->EventFinishUnloading.Subscribe([&](const std::string& scene, float progress) {
+        steps.push_back(
+            fmt::format("finish unloading {} {} has scene {}", scene, progress, loader->HasScene()));
+    });
+    log.Clear();
+
+    manager->UnloadCurrentAndLoad(1).OnUnloaded([&steps] { steps.push_back("unloaded"); });
+    Frames(3);
+    EXPECT_TRUE(steps.empty()) << "the unload waits a tenth of a second first";
+    ASSERT_TRUE(WaitUntilLoaded());
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"framework cleanup", "unloaded",
+                                               "finish unloading Level01 1 has scene false",
+                                               "framework initialize"}));
+    const std::vector<std::string> texts = log.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "[LevelLoader] ► Start unloading `Level01` scene.");
+    EXPECT_TRUE(texts[1].starts_with("[LevelLoader] ► Scene `Level01` unloaded in ")) << texts[1];
+    EXPECT_TRUE(texts[1].ends_with("ms.") && !texts[1].ends_with(" ms.")) << texts[1];
+    EXPECT_EQ(texts[2], "[LevelLoader] ► Start loading `Level02` scene.");
+    EXPECT_TRUE(texts[3].starts_with("[LevelLoader] ► Scene `Level02` loaded in ")) << texts[3];
+    EXPECT_EQ(LevelScenesLoaded(), (std::vector<std::string>{"Level02"}));
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Level02");
+    EXPECT_EQ(monitor.open, 0);
+    EXPECT_EQ(monitor.begun, 3);
+}
+
+TEST_F(LevelManagerTest, ListPositionOutsideTheListWarnsAndLoadsNothing) {
+    CreateManager(Levels({"Level01", "Level02", "Level03"}));
+    for (int position : {-1, 3}) {
+        for (bool unloadFirst : {false, true}) {
+            log.Clear();
+            bool loaded = false;
+            (unloadFirst ? manager->UnloadCurrentAndLoad(position) : manager->LoadLevel(position))
+                .OnLoaded([&loaded] { loaded = true; });
+            Frames(kEnoughFrames);
+            EXPECT_EQ(log.Texts(), (std::vector<std::string>{fmt::format(
+                                       "[LevelManager] ► Index of level out of bounds ({}).", position)}));
+            EXPECT_EQ(log.Records().at(0).Severity, engine::LogSeverity::Warning);
+            EXPECT_FALSE(loaded) << position;
+        }
+    }
+    EXPECT_TRUE(LevelScenesLoaded().empty());
+    EXPECT_EQ(monitor.begun, 0);
+}
+
+TEST_F(LevelManagerTest, HistoryKeepsTheLastTenLevels) {
+    std::vector<LevelItem> levels;
+    for (int i = 1; i <= 12; ++i) {
+        levels.push_back({fmt::format("Level{:02}", i), true});
+    }
+    CreateManager(levels);
+    manager->LoadLevel(0);
+    ASSERT_TRUE(WaitUntilLoaded());
+    for (int i = 1; i < 12; ++i) {
+        manager->UnloadCurrentAndLoad(i);
+        ASSERT_TRUE(WaitUntilLoaded()) << i;
+    }
+
+    std::vector<std::string> expected;
+    for (int i = 3; i <= 12; ++i) {
+        expected.push_back(fmt::format("Level{:02}", i));
+    }
+    EXPECT_EQ(loader->scenesHistory, expected);
+    EXPECT_EQ(LevelScenesLoaded(), (std::vector<std::string>{"Level12"}));
+}
+
+TEST_F(LevelManagerTest, RandomPickNeverRepeatsTheLevelJustPlayed) {
+    CreateManager(Levels({"A", "B", "C"}));
+    for (int i = 0; i < 40; ++i) {
+        manager->LoadRandom();
+    }
+    const std::vector<std::string> picks = LoadsStarted();
+    ASSERT_EQ(picks.size(), 40u);
+    for (std::size_t i = 1; i < picks.size(); ++i) {
+        EXPECT_NE(picks[i], picks[i - 1]) << "pick " << i;
+    }
+}
+
+TEST_F(LevelManagerTest, RandomPickAmongFewCandidates) {
+    struct Case {
+        const char* name;
+        std::vector<bool> allowed;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // A lone weight of 0 still matches a draw of 0, and the draw from [0, 0] is always 0.
+        {"one candidate", {false, true, false}, {"B", "B", "B", "B"}},
+        {"no candidate", {false, false, false}, {"A", "A", "A", "A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LevelItem> levels = Levels({"A", "B", "C"});
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            levels[i].isAllowForRandomSelection = c.allowed[i];
+        }
+        engine.Shutdown();
+        engine.Loading().Catalog().Clear();
+        log.Clear();
+        CreateManager(levels);
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            manager->UnloadCurrentAndLoadRandom();
+            ASSERT_TRUE(WaitUntilLoaded());
+        }
+        EXPECT_EQ(LoadsStarted(), c.expected);
+    }
+}
+
+TEST(LevelManagerWeightsTest, DrawFallsToTheFirstItemWhoseShareHoldsIt) {
+    struct Case {
+        float r;
+        int chosen;
+    };
+    // Shares of [0, 1], [1, 2] and [2, 3]: a draw on a bound goes to the earlier item.
+    const Case cases[] = {{0.0f, 0}, {0.99f, 0}, {1.0f, 0}, {1.01f, 1}, {2.0f, 1}, {2.5f, 2}, {3.0f, 2}};
+    for (const Case& c : cases) {
+        std::vector<RandomLevelItem> items{{0, 1.0f}, {1, 1.0f}, {2, 1.0f}};
+        EXPECT_EQ(LevelManager::ChooseRandomLevel(items, c.r), c.chosen) << c.r;
+    }
+}
+
+TEST(LevelManagerWeightsTest, PickedLevelDropsToZeroAndTheOthersGrow) {
+    std::vector<RandomLevelItem> items{{0, 1.0f}, {1, 1.0f}, {2, 1.0f}};
+    EXPECT_EQ(LevelManager::ChooseRandomLevel(items, 0.5f), 0);
+    // A now holds no share, so a draw of 0.5 lands in B's.
+    EXPECT_EQ(LevelManager::ChooseRandomLevel(items, 0.5f), 1);
+    EXPECT_FLOAT_EQ(items[0].probability, 0.05f);
+    EXPECT_FLOAT_EQ(items[1].probability, 0.0f);
+    EXPECT_FLOAT_EQ(items[2].probability, 1.1f);
+}
+
+TEST_F(LevelManagerTest, MissingLevelFileIsLoggedAndNeverCountsAsLoaded) {
+    CreateManager(Levels({"Level01"}));
+    std::filesystem::remove(dir.Path() / LevelsPreset::ScenePath("Level01"));
+    manager->LoadLevel(0);
+    EXPECT_FALSE(WaitUntilLoaded());
+    EXPECT_TRUE(
+        log.Contains(engine::LogSeverity::Error, "content/scenes/levels/Level01.json: file not found"));
+    EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, "The file of scene `Level01` could not be read."));
+    EXPECT_FALSE(log.Contains("loaded in"));
+    EXPECT_FALSE(loader->HasScene());
+    EXPECT_TRUE(loader->scenesHistory.empty());
+    EXPECT_EQ(monitor.open, 0);
+}
+
+TEST_F(LevelManagerTest, WithoutPresetOrLoaderNothingHappens) {
+    auto node = std::make_unique<engine::Node>("Lonely");
+    LevelManager& lonely = node->AddComponent<LevelManager>();
+    engine.Scenes().CreateScene("Boot", 0).AddRoot(std::move(node));
+    EXPECT_EQ(lonely.TotalLevels(), 0);
+    lonely.LoadLevel(0).LoadRandom().UnloadCurrentAndLoad("Level01").LoadLevel("Level01");
+    Frames(kEnoughFrames);
+    EXPECT_TRUE(log.IsEmpty()) << "assertions never write to the log";
+}
+
+}  // namespace
+}  // namespace Tarnwick

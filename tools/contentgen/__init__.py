@@ -1,0 +1,1 @@
+"""The pieces of tools/generate_content.py: layout, node helpers, and one module per kind of content."""

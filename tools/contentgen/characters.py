@@ -1,0 +1,305 @@
+"""The player character and the zombies: jointed low-poly humanoids.
+
+Every joint is an unscaled node at its pivot (Hips, Spine, Chest, Neck, Head, the upper and lower
+arms and legs, hands, feet), so later animation can turn it; the visible parts are scaled leaves
+below the joints. The game finds bones by part of their name ("Head", "Spine", and "Helmet" and
+"Armor" on armoured zombies), depth first, so no other node above or before them carries those
+words. Zombie models are separate templates (the kinds' `VisualRandomPrefabs`, and the built-in
+model of each zombie template); their root is always called "Model".
+"""
+from dataclasses import dataclass, field, replace
+
+from .nodes import box_collider, component, instance, mesh, node, template_file
+
+HIT = "templates/fx/Hit.json"
+HEAD_HIT = "templates/fx/HeadHit.json"
+APPEAR = "templates/fx/Appear.json"
+
+
+@dataclass(frozen=True)
+class Build:
+    """Proportions, in metres, and the rest pose, in degrees."""
+    hip_height: float = 0.95
+    pelvis: tuple = (0.34, 0.16, 0.2)
+    abdomen: tuple = (0.3, 0.2, 0.18)
+    chest: tuple = (0.4, 0.3, 0.22)
+    shoulder: float = 0.24
+    neck: float = 0.08
+    head: tuple = (0.24, 0.26, 0.25)
+    upper_arm: float = 0.28
+    lower_arm: float = 0.26
+    arm: float = 0.1
+    upper_leg: float = 0.42
+    leg: float = 0.14
+    foot: tuple = (0.12, 0.08, 0.25)
+    belly: float = 0.0           # a bloated sphere in front of the abdomen
+    lean: float = 0.0            # forward bend, split over spine and chest
+    head_tilt: float = 0.0
+    left_arm: tuple = (0, 0, -8)  # the upper arms' rotations; outward is -Z on the left
+    right_arm: tuple = (0, 0, 8)
+    left_elbow: float = 0.0      # about X; negative bends the forearm forward
+    right_elbow: float = 0.0
+    stance: float = 0.0          # legs turned out (about Z)
+
+
+@dataclass(frozen=True)
+class Look:
+    skin: str
+    shirt: str
+    pants: str
+    shoes: str
+    eyes: str = "#1b1b1b"
+    hair: str = ""
+    mouth: str = ""
+    sleeves: bool = True         # the shirt colour on the upper arms
+    extras: tuple = field(default=())
+
+
+def segment(name, length, thickness, color, position, rotation=(0, 0, 0), children=(), hit_zone=False):
+    """A limb joint hanging down its length: the capsule below the pivot, the next joint at its end."""
+    parts = [mesh(name + "Mesh", "Capsule", color, position=(0, -length / 2, 0),
+                  scale=(thickness, length / 2, thickness))]
+    if hit_zone:
+        parts.append(node("HitZone", layer="HitZone", components=[
+            box_collider(center=(0, -length / 2, 0), size=(thickness * 1.3, length, thickness * 1.3),
+                         trigger=True),
+            component("ShootableTrigger", {"BodyPart": "Other"})]))
+    return node(name, position=position, rotation=rotation, children=parts + list(children))
+
+
+def arm(side, build, look, pose, elbow, hit_zones, hand_children=()):
+    sign = -1 if side == "Left" else 1
+    upper_color = look.shirt if look.sleeves else look.skin
+    hand = node(side + "Hand", position=(0, -build.lower_arm, 0), children=[
+        mesh(side + "HandMesh", "Box", look.skin, position=(0, -0.05, 0),
+             scale=(build.arm * 0.85, 0.1, build.arm * 0.55))] + list(hand_children))
+    lower = segment(side + "LowerArm", build.lower_arm, build.arm * 0.9, look.skin, (0, -build.upper_arm, 0),
+                    rotation=(elbow, 0, 0), children=[hand], hit_zone=hit_zones)
+    shoulder = (sign * build.shoulder, build.chest[1] * 0.85, 0)
+    return segment(side + "UpperArm", build.upper_arm, build.arm, upper_color, shoulder, rotation=pose,
+                   children=[lower], hit_zone=hit_zones)
+
+
+def leg(side, build, look, hit_zones):
+    sign = -1 if side == "Left" else 1
+    pelvis_w, pelvis_h, _ = build.pelvis
+    hip_y = -pelvis_h * 0.3
+    foot_w, foot_h, foot_d = build.foot
+    lower_length = build.hip_height + hip_y - build.upper_leg - foot_h
+    foot = node(side + "Foot", position=(0, -lower_length, 0), children=[
+        mesh(side + "FootMesh", "Box", look.shoes, position=(0, -foot_h / 2, foot_d * 0.25),
+             scale=(foot_w, foot_h, foot_d))])
+    lower = segment(side + "LowerLeg", lower_length, build.leg * 0.85, look.pants, (0, -build.upper_leg, 0),
+                    children=[foot], hit_zone=hit_zones)
+    return segment(side + "UpperLeg", build.upper_leg, build.leg, look.pants, (sign * pelvis_w * 0.28, hip_y, 0),
+                   rotation=(0, 0, sign * build.stance), children=[lower], hit_zone=hit_zones)
+
+
+def head(build, look, extras):
+    width, height, depth = build.head
+    parts = [mesh("HeadMesh", "Box", look.skin, position=(0, height / 2, 0), scale=build.head)]
+    for sign, side in ((-1, "Left"), (1, "Right")):
+        parts.append(mesh(side + "Eye", "Sphere", look.eyes, position=(sign * width * 0.22, height * 0.58, depth / 2),
+                          scale=(0.05, 0.05, 0.03), cast_shadows=False))
+    if look.hair:
+        parts.append(mesh("Hair", "Box", look.hair, position=(0, height * 0.95, -depth * 0.05),
+                          scale=(width * 1.06, height * 0.18, depth * 1.04)))
+    if look.mouth:
+        parts.append(mesh("Mouth", "Box", look.mouth, position=(0, height * 0.22, depth / 2),
+                          scale=(width * 0.5, height * 0.1, 0.02), cast_shadows=False))
+    return node("Head", position=(0, build.neck, 0), rotation=(build.head_tilt, 0, 0),
+                children=parts + list(extras))
+
+
+def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_hand=(), left_hand=(),
+          layer=None):
+    """The visible humanoid: a "Model" root with the joint tree below it."""
+    chest_w, chest_h, chest_d = build.chest
+    neck = node("Neck", position=(0, chest_h, 0), children=[
+        mesh("NeckMesh", "Cylinder", look.skin, position=(0, build.neck / 2, 0),
+             scale=(chest_w * 0.28, build.neck / 2 + 0.01, chest_w * 0.28)),
+        head(build, look, head_extras)])
+    chest = node("Chest", position=(0, build.abdomen[1], 0), rotation=(build.lean / 2, 0, 0), children=[
+        mesh("ChestMesh", "Box", look.shirt, position=(0, chest_h / 2, 0), scale=build.chest)]
+        + list(chest_extras)
+        + [arm("Left", build, look, build.left_arm, build.left_elbow, hit_zones, left_hand),
+           arm("Right", build, look, build.right_arm, build.right_elbow, hit_zones, right_hand),
+           neck])
+    spine_parts = [mesh("SpineMesh", "Box", look.shirt, position=(0, build.abdomen[1] / 2, 0), scale=build.abdomen)]
+    if build.belly > 0:
+        spine_parts.append(mesh("Belly", "Sphere", look.skin, position=(0, build.abdomen[1] * 0.45, build.abdomen[2] * 0.35),
+                                scale=(build.belly, build.belly * 0.9, build.belly * 0.85)))
+    spine = node("Spine", position=(0, build.pelvis[1] / 2, 0), rotation=(build.lean / 2, 0, 0),
+                 children=spine_parts + list(look.extras) + [chest])
+    hips = node("Hips", position=(0, build.hip_height, 0), children=[
+        mesh("HipsMesh", "Box", look.pants, scale=build.pelvis),
+        spine,
+        leg("Left", build, look, hit_zones),
+        leg("Right", build, look, hit_zones)])
+    return node("Model", layer=layer, children=[hips])
+
+
+# --- the player ----------------------------------------------------------------------------------
+
+PLAYER_BUILD = Build(right_arm=(-72, 0, 0), right_elbow=-18, left_arm=(-62, 28, 0), left_elbow=-40,
+                     head=(0.24, 0.26, 0.25))
+PLAYER_LOOK = Look(skin="#f1c27d", shirt="#1e88e5", pants="#37474f", shoes="#212121", hair="#4e342e",
+                   eyes="#263238")
+
+
+def player_character():
+    # The weapon mount turns back what the raised arm turned, so a mounted weapon points forward.
+    mount = node("WeaponPoint", position=(0, -0.07, 0.02), rotation=(90, 0, 0))
+    vest = node("Vest", children=[
+        mesh("VestFront", "Box", "#263238", position=(0, 0.16, 0.03), scale=(0.42, 0.26, 0.22)),
+        mesh("Badge", "Box", "#ffca28", position=(-0.1, 0.22, 0.145), scale=(0.06, 0.06, 0.01), cast_shadows=False)])
+    cap = node("Cap", children=[
+        mesh("CapTop", "Box", "#1565c0", position=(0, 0.26, -0.005), scale=(0.26, 0.07, 0.27)),
+        mesh("CapBrim", "Box", "#0d47a1", position=(0, 0.235, 0.16), scale=(0.22, 0.02, 0.1))])
+    figure = model(PLAYER_BUILD, PLAYER_LOOK, chest_extras=[vest], head_extras=[cap], right_hand=[mount],
+                   layer="Player")
+    root = node("PlayerCharacter", layer="Player", children=[
+        figure,
+        node("AimTarget", position=(0, 1.45, 10)),
+        node("HealthbarPoint", position=(0, 2.3, 0))])
+    return template_file(root)
+
+
+# --- zombies -------------------------------------------------------------------------------------
+
+ZOMBIE_ARMS = dict(left_arm=(-78, 6, 0), right_arm=(-84, -6, 0), left_elbow=-8, right_elbow=-14)
+
+WALKER_BUILD = Build(lean=14, head_tilt=10, stance=3, **ZOMBIE_ARMS)
+RUNNER_BUILD = Build(hip_height=1.02, pelvis=(0.3, 0.15, 0.18), abdomen=(0.26, 0.22, 0.16), chest=(0.34, 0.28, 0.19),
+                     shoulder=0.2, head=(0.22, 0.25, 0.23), upper_arm=0.31, lower_arm=0.29, arm=0.08,
+                     upper_leg=0.47, leg=0.11, lean=30, head_tilt=-12, left_arm=(-55, 0, -10), right_arm=(40, 0, 10),
+                     left_elbow=-60, right_elbow=-50, foot=(0.1, 0.07, 0.24))
+EXPLODER_BUILD = Build(hip_height=0.82, pelvis=(0.44, 0.18, 0.3), abdomen=(0.46, 0.26, 0.34), chest=(0.5, 0.3, 0.32),
+                       shoulder=0.3, head=(0.3, 0.28, 0.3), upper_arm=0.24, lower_arm=0.22, arm=0.13,
+                       upper_leg=0.34, leg=0.17, belly=0.62, lean=4, head_tilt=6, left_arm=(-20, 0, -35),
+                       right_arm=(-20, 0, 35), left_elbow=-30, right_elbow=-30, stance=8)
+ARMORED_BUILD = Build(hip_height=0.98, pelvis=(0.4, 0.18, 0.24), abdomen=(0.38, 0.22, 0.22), chest=(0.5, 0.32, 0.28),
+                      shoulder=0.3, head=(0.26, 0.27, 0.26), upper_arm=0.29, lower_arm=0.27, arm=0.13,
+                      upper_leg=0.43, leg=0.16, lean=8, head_tilt=4, foot=(0.14, 0.1, 0.28),
+                      left_arm=(-68, 8, 0), right_arm=(-74, -8, 0), left_elbow=-10, right_elbow=-12, stance=4)
+
+ZOMBIE_EYES = "#ff3d00"
+ZOMBIE_MOUTH = "#4a0e0e"
+
+
+def wounds(colors, spots):
+    return tuple(mesh(f"Wound{i + 1}", "Sphere", colors, position=spot, scale=(0.08, 0.08, 0.04), cast_shadows=False)
+                 for i, spot in enumerate(spots))
+
+
+WALKER_LOOKS = {
+    "Walker_A": Look(skin="#8fb573", shirt="#7d5a3c", pants="#3e4a5c", shoes="#2b2b2b", eyes=ZOMBIE_EYES,
+                     mouth=ZOMBIE_MOUTH, hair="#3b3024", extras=wounds("#7a1f1f", [(0.08, 0.12, 0.1)])),
+    "Walker_B": Look(skin="#9dbb7e", shirt="#4a6a8a", pants="#5b4636", shoes="#3a2a1d", eyes=ZOMBIE_EYES,
+                     mouth=ZOMBIE_MOUTH, sleeves=False, extras=wounds("#7a1f1f", [(-0.09, 0.08, 0.1)])),
+    "Walker_C": Look(skin="#86a66b", shirt="#8a3b3b", pants="#2f3b2f", shoes="#1f1f1f", eyes=ZOMBIE_EYES,
+                     mouth=ZOMBIE_MOUTH, hair="#6d6d6d"),
+}
+RUNNER_LOOKS = {
+    "Runner_A": Look(skin="#b7c9a0", shirt="#e0671f", pants="#262626", shoes="#e8e8e8", eyes=ZOMBIE_EYES,
+                     mouth=ZOMBIE_MOUTH, sleeves=False),
+    "Runner_B": Look(skin="#aebf95", shirt="#d4c12a", pants="#35394a", shoes="#c62828", eyes=ZOMBIE_EYES,
+                     mouth=ZOMBIE_MOUTH, hair="#212121", sleeves=False),
+}
+EXPLODER_LOOK = Look(skin="#a4c639", shirt="#6b3f2a", pants="#4e3b2b", shoes="#2b1d12", eyes="#ffea00",
+                     mouth="#ff6d00", sleeves=False)
+ARMORED_LOOKS = {
+    "Armored_A": (Look(skin="#7e9a6a", shirt="#3e4a3d", pants="#2e3a2e", shoes="#1c1c1c", eyes=ZOMBIE_EYES,
+                       mouth=ZOMBIE_MOUTH), "#37474f", "#546e7a"),
+    "Armored_B": (Look(skin="#87a070", shirt="#4d4033", pants="#3b3226", shoes="#1c1c1c", eyes=ZOMBIE_EYES,
+                       mouth=ZOMBIE_MOUTH), "#556b2f", "#6b7f3a"),
+}
+
+
+def exploder_pustules():
+    """Glowing blisters on the bloated belly and back: the kind that must be shot far away."""
+    spots = [(0.0, 0.1, 0.42), (0.16, 0.18, 0.36), (-0.18, 0.06, 0.36), (0.1, -0.04, 0.4), (-0.06, 0.24, 0.34),
+             (0.2, 0.02, -0.12), (-0.22, 0.16, -0.1)]
+    sizes = [0.14, 0.1, 0.12, 0.08, 0.09, 0.1, 0.11]
+    return tuple(mesh(f"Pustule{i + 1}", "Sphere", "#ff9100" if i % 2 == 0 else "#ffd600", position=spot,
+                      scale=(size, size, size), cast_shadows=False)
+                 for i, (spot, size) in enumerate(zip(spots, sizes)))
+
+
+def armour_pieces(build, plate, trim):
+    """The body armour around the chest ("Armor") and the helmet on the head ("Helmet")."""
+    chest_w, chest_h, chest_d = build.chest
+    vest = node("Armor", children=[
+        mesh("Vest", "Box", plate, position=(0, chest_h * 0.48, 0), scale=(chest_w * 1.12, chest_h * 0.98, chest_d * 1.3)),
+        mesh("Plate", "Box", trim, position=(0, chest_h * 0.55, chest_d * 0.66), scale=(chest_w * 0.7, chest_h * 0.6, 0.04)),
+        mesh("LeftPad", "Box", plate, position=(-build.shoulder, chest_h * 0.95, 0), scale=(0.18, 0.07, 0.22)),
+        mesh("RightPad", "Box", plate, position=(build.shoulder, chest_h * 0.95, 0), scale=(0.18, 0.07, 0.22))])
+    width, height, depth = build.head
+    helmet = node("Helmet", children=[
+        mesh("Shell", "Sphere", plate, position=(0, height * 0.8, -0.01), scale=(width * 1.3, height * 0.8, depth * 1.3)),
+        mesh("Brim", "Box", trim, position=(0, height * 0.62, 0), scale=(width * 1.32, 0.03, depth * 1.32)),
+        mesh("Visor", "Box", "#1c2429", position=(0, height * 0.55, depth * 0.6), scale=(width * 0.9, 0.06, 0.03),
+             cast_shadows=False)])
+    return vest, helmet
+
+
+def zombie_skins():
+    skins = {}
+    for name, look in WALKER_LOOKS.items():
+        skins[name] = model(WALKER_BUILD, look, hit_zones=True, layer="Enemy")
+    for name, look in RUNNER_LOOKS.items():
+        skins[name] = model(RUNNER_BUILD, look, hit_zones=True, layer="Enemy")
+    skins["Exploder_A"] = model(EXPLODER_BUILD, replace(EXPLODER_LOOK, extras=exploder_pustules()),
+                                hit_zones=True, layer="Enemy")
+    for name, (look, plate, trim) in ARMORED_LOOKS.items():
+        vest, helmet = armour_pieces(ARMORED_BUILD, plate, trim)
+        skins[name] = model(ARMORED_BUILD, look, hit_zones=True, chest_extras=[vest], head_extras=[helmet],
+                            layer="Enemy")
+    return {f"templates/enemies/skins/{name}.json": template_file(root) for name, root in skins.items()}
+
+
+# The zombie kinds: the root carries the controller (and the armour for the armoured kind), the
+# built-in model is an instance of the kind's first skin.
+KINDS = {
+    "Walker": ("Walker_A", 2.15, None),
+    "Runner": ("Runner_A", 2.25, None),
+    "Exploder": ("Exploder_A", 2.0, None),
+    "Armored": ("Armored_A", 2.3, "configs/ArmorSet/Light.json"),
+}
+
+
+def zombie(kind):
+    skin, bar_height, armor_set = KINDS[kind]
+    components = [component("EnemyController", {
+        "_configs": f"configs/EnemyConfigs/{kind}.json",
+        "_hitParticle": HIT,
+        "_headHitParticle": HEAD_HIT,
+        "_appearParticle": APPEAR,
+        "_healthbarPoint": f"{kind}/HealthbarPoint"})]
+    if armor_set:
+        components.append(component("ArmorData", {"IsArmoredHead": True, "IsArmoredTorso": True, "_armorSet": armor_set}))
+    root = node(kind, layer="Enemy", components=components, children=[
+        instance(f"templates/enemies/skins/{skin}.json"),
+        node("HealthbarPoint", position=(0, bar_height, 0))])
+    return template_file(root)
+
+
+def body_part_zones():
+    """The head and torso hit zones that every zombie gets at Init, under its "Head" and "Spine"."""
+    head_zone = node("BodyPartHead", layer="HitZone", components=[
+        box_collider(center=(0, 0.13, 0.01), size=(0.3, 0.3, 0.3), trigger=True),
+        component("ShootableTrigger", {"BodyPart": "Head"})])
+    torso_zone = node("BodyPartTorso", layer="HitZone", components=[
+        box_collider(center=(0, 0.28, 0.02), size=(0.48, 0.62, 0.34), trigger=True),
+        component("ShootableTrigger", {"BodyPart": "Torso"})])
+    return {"templates/enemies/BodyPartHead.json": template_file(head_zone),
+            "templates/enemies/BodyPartTorso.json": template_file(torso_zone)}
+
+
+def files():
+    result = {"templates/PlayerCharacter.json": player_character()}
+    result.update(zombie_skins())
+    for kind in KINDS:
+        result[f"templates/enemies/{kind}.json"] = zombie(kind)
+    result.update(body_part_zones())
+    return result
