@@ -1,8 +1,8 @@
 // The shipped content checks clean, and broken copies of it are reported with file, path and problem.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "e2e/GameRun.h"
 #include "support/TempDir.h"
@@ -18,14 +18,29 @@ TEST(ContentCheckTest, ShippedContentChecksClean) {
     EXPECT_NE(run.output.find(" 0 error(s)"), std::string::npos) << run.output;
 }
 
-// Each case breaks one file of a copy of the shipped content with a text substitution.
+// Each case breaks one file of a copy of the shipped content: the first `find` is replaced, and with
+// `andNumber` the number right after it too.
 struct Breakage {
     const char* name;
     const char* file;
-    const char* pattern;  // regular expression, first match replaced
+    const char* find;
+    bool andNumber;
     const char* replacement;
     const char* expected;  // a line of the report
 };
+
+std::string Break(const std::string& text, const Breakage& breakage) {
+    std::size_t start = text.find(breakage.find);
+    if (start == std::string::npos) {
+        return text;
+    }
+    std::size_t end = start + std::string_view(breakage.find).size();
+    while (breakage.andNumber && end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
+        ++end;
+    }
+    return text.substr(0, start) + breakage.replacement + text.substr(end);
+}
 
 class BrokenContentTest : public ::testing::TestWithParam<Breakage> {};
 
@@ -36,9 +51,8 @@ TEST_P(BrokenContentTest, IsReportedWithFilePathAndProblem) {
     fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
     const fs::path file = content / breakage.file;
     const std::string original = ReadText(file);
-    const std::string broken = std::regex_replace(original, std::regex(breakage.pattern), breakage.replacement,
-                                                  std::regex_constants::format_first_only);
-    ASSERT_NE(broken, original) << "the pattern did not match";
+    const std::string broken = Break(original, breakage);
+    ASSERT_NE(broken, original) << "nothing to break: " << breakage.find;
     WriteText(file, broken);
 
     GameRun check = RunGame({"--check-content", "--content", content.string()});
@@ -55,18 +69,19 @@ TEST_P(BrokenContentTest, IsReportedWithFilePathAndProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, BrokenContentTest,
     ::testing::Values(
-        Breakage{"WrongType", "configs/WeaponsDataContainer.json", R"("ShootingRate": [0-9.]+)",
-                 R"("ShootingRate": "abc")",
-                 R"(content/configs/WeaponsDataContainer.json: _weapons[0].ShootingRate: expected a number, got "abc")"},
-        Breakage{"MissingWeapon", "configs/WeaponsDataContainer.json", R"("Type": "DEagle")",
+        Breakage{
+            "WrongType", "configs/WeaponsDataContainer.json", R"("ShootingRate": )", true,
+            R"("ShootingRate": "abc")",
+            R"(content/configs/WeaponsDataContainer.json: _weapons[0].ShootingRate: expected a number, got "abc")"},
+        Breakage{"MissingWeapon", "configs/WeaponsDataContainer.json", R"("Type": "DEagle")", false,
                  R"("Type": "Glock_17")",
                  "content/configs/WeaponsDataContainer.json: _weapons: no entry for WeaponType"},
-        Breakage{"DanglingTemplate", "configs/PrefabsContainer.json", R"("templates/ui/Curtain.json")",
-                 R"("templates/ui/Curtian.json")",
-                 R"(content/configs/PrefabsContainer.json: CurtainPrefab: no template "templates/ui/Curtian.json")"},
-        Breakage{"DanglingRecord", "scenes/Boot.json", R"("configs/GameConfigs.json")",
-                 R"("configs/GameConfig.json")",
-                 R"(no record file "configs/GameConfig.json")"}),
+        Breakage{
+            "DanglingTemplate", "configs/PrefabsContainer.json", R"("templates/ui/Curtain.json")", false,
+            R"("templates/ui/Curtian.json")",
+            R"(content/configs/PrefabsContainer.json: CurtainPrefab: no template "templates/ui/Curtian.json")"},
+        Breakage{"DanglingRecord", "scenes/Boot.json", R"("configs/GameConfigs.json")", false,
+                 R"("configs/GameConfig.json")", R"(no record file "configs/GameConfig.json")"}),
     [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
 
 }  // namespace
