@@ -11,6 +11,7 @@
 
 #include "combat/StageEnemiesGrabber.h"
 #include "data/UpgradesStringsParser.h"
+#include "framework/log/A.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int GrabStageEnemies(std::span<char* const> arguments) {
         fmt::print(stderr, "zombie-merge-tool: grab-stage-enemies takes one LEVEL_FILE\n");
         return kBadInput;
     }
+    // The command's log lines go to a terminal, which would show the logger's markup as text.
+    Loom::A::stripHtmlTags = true;
     const Tarnwick::StageEnemiesGrabber::Outcome outcome =
         Tarnwick::StageEnemiesGrabber::GrabFile(arguments[0]);
     for (const std::string& note : outcome.Notes) {

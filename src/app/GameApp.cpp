@@ -14,6 +14,10 @@
 #include "engine/content/EnumNames.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SdlInputBackend.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngWriter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/LoomEngine.h"
@@ -68,7 +72,7 @@ int GameApp::Run() {
         return kExitBadInput;
     }
     OpenLogs();
-    if (!LoadContent() || !OpenStorage() || !BuildBootScene()) {
+    if (!LoadContent() || !OpenStorage() || !BuildBootScene() || !OpenWindow()) {
         return kExitBadInput;
     }
     RunLoop();
@@ -76,8 +80,9 @@ int GameApp::Run() {
     if (!_options.dumpStatePath.empty()) {
         dumpFailed = !WriteDump(_options.dumpStatePath);
     }
+    const bool screenshotFailed = !_options.screenshotPath.empty() && !WriteScreenshot();
     Shutdown();
-    return _scriptFailed || dumpFailed ? kExitBadInput : kExitDone;
+    return _scriptFailed || dumpFailed || screenshotFailed ? kExitBadInput : kExitDone;
 }
 
 bool GameApp::LoadScript() {
@@ -212,6 +217,55 @@ bool GameApp::BuildBootScene() {
     return true;
 }
 
+bool GameApp::OpenWindow() {
+    if (_options.headless) {
+        return true;
+    }
+    std::string problem;
+    if (!engine::SdlWindow::DisplayAvailable()) {
+        problem = "no display available";
+    } else {
+        _window = engine::SdlWindow::Open({_options.screen, _options.fullscreen, _options.vsync, "Zombie Merge"}, problem);
+    }
+    if (!_window) {
+        PrintError(problem + ": running headless");
+        _options.headless = true;
+        return true;
+    }
+    engine::ContentReport report;
+    _renderer = engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem);
+    for (const std::string& line : report.Lines()) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (!_renderer || report.HasErrors()) {
+        PrintError(_renderer ? fmt::format("the sprites in {} have {} error(s)", _contentDirectory, report.ErrorCount())
+                             : problem);
+        return false;
+    }
+    Loom::A::Log("Drawing with " + _window->Description(), "[GameApp]");
+    _engine->AddPhaseHook(engine::FramePhase::Render, [this] { DrawFrame(); });
+    return true;
+}
+
+void GameApp::DrawFrame() {
+    _renderer->Render(_engine->Scenes(), _engine->GetInput().ScreenSize());
+    _window->SwapBuffers();
+}
+
+bool GameApp::WriteScreenshot() const {
+    std::vector<std::uint8_t> pixels;
+    glm::ivec2 size(0);
+    if (!_renderer || !_renderer->ReadLastFrame(pixels, size)) {
+        PrintError("no frame was drawn, so there is no screenshot to write to " + _options.screenshotPath);
+        return false;
+    }
+    if (std::string problem = engine::PngWriter::Write(_options.screenshotPath, size, pixels); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
+    return true;
+}
+
 void GameApp::RunLoop() {
     std::unique_ptr<ScriptRunner> runner;
     if (!_options.scriptPath.empty()) {
@@ -219,15 +273,17 @@ void GameApp::RunLoop() {
                                                 [this](const std::string& path) { return WriteDump(path); });
         _engine->SetInputBackend(runner.get());
     }
-    if (!_options.headless) {
-        Loom::A::Log("No window in this build yet: running without one.", "[GameApp]");
+    if (_window) {
+        _windowInput = std::make_unique<engine::SdlInputBackend>(*_window, runner.get());
+        _windowInput->SetPauseListener([this](bool paused) { OnApplicationPause(paused); });
+        _engine->SetInputBackend(_windowInput.get());
     }
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / 60.0);
     auto last = Clock::now();
     long long framesRun = 0;
     auto wantsFrame = [&] {
-        if (g_stopRequested) {
+        if (g_stopRequested || (_windowInput && _windowInput->QuitRequested())) {
             return false;
         }
         if (runner) {
@@ -246,7 +302,7 @@ void GameApp::RunLoop() {
     };
     while (wantsFrame()) {
         float frameTime = _options.frameTime;
-        if (!_options.headless) {
+        if (!_options.headless && !_options.fixedFrameTime) {
             std::this_thread::sleep_until(last + framePeriod);
             const auto now = Clock::now();
             frameTime = std::chrono::duration<float>(now - last).count();
@@ -283,6 +339,10 @@ void GameApp::Shutdown() {
         _game = nullptr;
         Loom::Core::LoomEngine::Reset();
     }
+    // The renderer's GL objects go while their context still exists.
+    _windowInput.reset();
+    _renderer.reset();
+    _window.reset();
     if (_storage) {
         _storage->Close();
         _storage.reset();

@@ -12,7 +12,10 @@
 
 namespace engine {
 class Engine;
+class GlRenderer;
 class KeyValueStore;
+class SdlInputBackend;
+class SdlWindow;
 }  // namespace engine
 
 namespace Tarnwick {
@@ -52,6 +55,11 @@ private:
     bool OpenStorage();
     bool LoadContent();
     bool BuildBootScene();
+    // Opens the window and the renderer unless headless; without a display it says so and the
+    // run goes on headless. False only for what must stop the program (no font, broken sprites).
+    bool OpenWindow();
+    void DrawFrame();
+    bool WriteScreenshot() const;
     void RunLoop();
     bool WriteDump(const std::string& path) const;
     void Shutdown();
@@ -66,6 +74,9 @@ private:
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<engine::KeyValueStore> _storage;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::SdlWindow> _window;
+    std::unique_ptr<engine::GlRenderer> _renderer;
+    std::unique_ptr<engine::SdlInputBackend> _windowInput;
     Tarnwick::Game* _game = nullptr;
     bool _scriptFailed = false;
 };

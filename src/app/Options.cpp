@@ -67,6 +67,7 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frameTime = static_cast<float>(seconds);
+            options.fixedFrameTime = true;
         } else if (name == "--seed") {
             if (!value(text)) return result;
             if (!ParseNumber(text, options.seed)) {
@@ -83,6 +84,17 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
                 bad(text, "WIDTHxHEIGHT such as 540x960");
                 return result;
             }
+        } else if (name == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (name == "--vsync") {
+            if (!value(text)) return result;
+            if (text != "on" && text != "off") {
+                bad(text, "on or off");
+                return result;
+            }
+            options.vsync = text == "on";
+        } else if (name == "--screenshot") {
+            if (!value(options.screenshotPath)) return result;
         } else if (name == "--frames") {
             if (!value(text)) return result;
             long long frames = 0;
@@ -107,6 +119,9 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    if (options.headless && !options.screenshotPath.empty()) {
+        result.error = "option --screenshot needs the window: it cannot go with --headless";
+    }
     return result;
 }
 
@@ -116,12 +131,16 @@ std::string Options::Usage() {
            "  --check-content        read every content file, template and scene, print every problem,\n"
            "                         exit 2 if there is an error\n"
            "  --headless             no window; a fixed frame time, so runs repeat exactly\n"
-           "  --dt SECONDS           frame time of the headless mode (default 1/60)\n"
+           "  --dt SECONDS           frame time of the headless mode (default 1/60); in a window,\n"
+           "                         every frame lasts exactly that long and frames run unpaced\n"
            "  --seed N               seed of the random numbers (default 1)\n"
            "  --data-dir DIR         where save.db and game.log live\n"
            "                         (default $XDG_DATA_HOME/zombie-merge or ~/.local/share/zombie-merge)\n"
            "  --content DIR          the content folder (default: the one the game was built from)\n"
            "  --screen WxH           screen size in pixels (default 540x960)\n"
+           "  --fullscreen           fill the screen instead of opening a window\n"
+           "  --vsync on|off         wait for the display's refresh when showing a frame (default on)\n"
+           "  --screenshot FILE      write the last frame drawn as a PNG when the program stops\n"
            "  --frames N             stop after N frames (a script may run longer)\n"
            "  --script FILE          run the commands of FILE (docs/automation.md)\n"
            "  --dump-state FILE      write the game's state as JSON when the program stops\n"

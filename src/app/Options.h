@@ -13,6 +13,11 @@ struct Options {
     bool checkContent = false;
     bool headless = false;
     float frameTime = 1.0f / 60.0f;
+    // --dt was given: in a window too, frames then last exactly frameTime and run unpaced.
+    bool fixedFrameTime = false;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string screenshotPath;
     std::uint64_t seed = 1;
     std::string dataDir;  // empty: the platform default
     std::string contentDir;

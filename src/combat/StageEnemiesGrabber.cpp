@@ -92,49 +92,44 @@ bool WriteDocument(const std::filesystem::path& file, const Json& document) {
     return static_cast<bool>(output);
 }
 
-// The level as the engine builds it, with the templates and layers of its content folder. Records
-// are not needed: only positions and the controller's fields matter here.
-class BuiltLevel {
-public:
+engine::ComponentRegistry MakeRegistry() {
+    engine::ComponentRegistry registry;
+    engine::EngineComponents::Register(registry);
+    GameComponents::Register(registry);
+    return registry;
+}
+
+// The level as the engine builds it, with the templates and layers of its content folder, and what
+// it needs kept alive. Records are not needed: only positions and the controller's fields matter.
+struct BuiltLevel {
     BuiltLevel(const std::filesystem::path& folder, const std::string& contentPath)
-        : _root(folder),
-          _layers(engine::LayerNames::Load(_root, _report)),
-          _registry(MakeRegistry()),
-          _templates(_root, _registry, _layers),
-          _scene(engine::SceneLoader(_root, _registry, _layers,
-                                     engine::SceneSources{nullptr, &_templates, nullptr})
-                     .Load(contentPath, _report)) {}
+        : root(folder),
+          layers(engine::LayerNames::Load(root, report)),
+          registry(MakeRegistry()),
+          templates(root, registry, layers),
+          scene(
+              engine::SceneLoader(root, registry, layers, engine::SceneSources{nullptr, &templates, nullptr})
+                  .Load(contentPath, report)) {}
 
-    const engine::SceneFile& Scene() const { return _scene; }
-    const engine::ContentReport& Report() const { return _report; }
-
-    // The level's one controller, or null with the reason in `error`.
-    LevelDesignController* Controller(std::string& error) const {
-        const std::vector<LevelDesignController*> controllers = CollectAll<LevelDesignController>(_scene);
-        if (controllers.size() == 1) {
-            return controllers.front();
-        }
-        error = controllers.empty()
-                    ? "no LevelDesignController in the level"
-                    : fmt::format("{} LevelDesignControllers; a level has one", controllers.size());
-        return nullptr;
-    }
-
-private:
-    static engine::ComponentRegistry MakeRegistry() {
-        engine::ComponentRegistry registry;
-        engine::EngineComponents::Register(registry);
-        GameComponents::Register(registry);
-        return registry;
-    }
-
-    engine::ContentRoot _root;
-    engine::ContentReport _report;
-    engine::LayerNames _layers;
-    engine::ComponentRegistry _registry;
-    engine::TemplateLibrary _templates;
-    engine::SceneFile _scene;
+    engine::ContentRoot root;
+    engine::ContentReport report;
+    engine::LayerNames layers;
+    engine::ComponentRegistry registry;
+    engine::TemplateLibrary templates;
+    engine::SceneFile scene;
 };
+
+// The level's one controller, or null with the reason in `error`.
+LevelDesignController* FindController(const engine::SceneFile& scene, std::string& error) {
+    const std::vector<LevelDesignController*> controllers = CollectAll<LevelDesignController>(scene);
+    if (controllers.size() == 1) {
+        return controllers.front();
+    }
+    error = controllers.empty()
+                ? "no LevelDesignController in the level"
+                : fmt::format("{} LevelDesignControllers; a level has one", controllers.size());
+    return nullptr;
+}
 
 // A path that would name another zombie (or another node first) cannot be written as a reference.
 std::string FindSharedPath(const engine::SceneFile& scene, const std::vector<EnemyController*>& enemies) {
@@ -257,7 +252,7 @@ StageEnemiesGrabber::Outcome StageEnemiesGrabber::GrabFile(const std::filesystem
     const BuiltLevel level(
         folder, std::filesystem::relative(std::filesystem::absolute(levelFile), folder).generic_string());
 
-    LevelDesignController* controller = level.Controller(error);
+    LevelDesignController* controller = FindController(level.scene, error);
     if (controller == nullptr) {
         return Failure(levelFile, error);
     }
@@ -268,14 +263,14 @@ StageEnemiesGrabber::Outcome StageEnemiesGrabber::GrabFile(const std::filesystem
             levelFile,
             "the LevelDesignController must be written in the level file, not come from a template");
     }
-    const std::vector<EnemyController*> enemies = CollectAll<EnemyController>(level.Scene());
-    error = FindSharedPath(level.Scene(), enemies);
+    const std::vector<EnemyController*> enemies = CollectAll<EnemyController>(level.scene);
+    error = FindSharedPath(level.scene, enemies);
     if (!error.empty()) {
         return Failure(levelFile, error);
     }
 
     Outcome outcome;
-    outcome.Notes = NotesOf(level.Report());
+    outcome.Notes = NotesOf(level.report);
     const std::vector<std::size_t> filled = controller->GrabAllStageEnemies(enemies);
     error = WriteGroups(*controller, filled, *controllerJson, outcome);
     if (error.empty() && !WriteDocument(levelFile, *document)) {

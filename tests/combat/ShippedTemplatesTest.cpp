@@ -13,6 +13,7 @@
 #include "combat/ShootableTrigger.h"
 #include "data/WeaponType.h"
 #include "engine/content/LayerNames.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace Tarnwick {
 namespace {
@@ -54,8 +55,10 @@ TEST_F(ShippedTemplatesTest, ZombiesCarryTheBonesAndPiecesTheGameFindsByName) {
         std::string Path;
         bool IsArmored;
     };
-    std::vector<Case> cases = {{"templates/enemies/Walker.json", false}, {"templates/enemies/Runner.json", false},
-                               {"templates/enemies/Exploder.json", false}, {"templates/enemies/Armored.json", true},
+    std::vector<Case> cases = {{"templates/enemies/Walker.json", false},
+                               {"templates/enemies/Runner.json", false},
+                               {"templates/enemies/Exploder.json", false},
+                               {"templates/enemies/Armored.json", true},
                                {"templates/PlayerCharacter.json", false}};
     // The random models replace the built-in one, so each must hold the same bones.
     for (const std::string& skin : content->Root().ListFiles("templates/enemies/skins", ".json")) {
@@ -115,6 +118,27 @@ TEST_F(ShippedTemplatesTest, WeaponsHaveTheNodesTheRigUses) {
         // barrel: the flash is turned to look opposite to it, out of the muzzle.
         EXPECT_GT(shootPoint->Position().z, leftHand->Position().z);
         EXPECT_LT(shootPoint->Forward().z, -0.999f);
+    }
+}
+
+// The board tells weapons apart by icon: each its own fill, numbered by its place in the chain.
+TEST_F(ShippedTemplatesTest, WeaponIconsAreSpritesNumberedInChainOrder) {
+    std::vector<engine::Color> fills;
+    for (const auto& [type, name] : kWeaponTypeNames) {
+        if (type == WeaponType::None) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        engine::ContentReport report;
+        const std::optional<engine::SpriteDefinition> icon = engine::SpriteLibrary::ReadDefinition(
+            content->Root(), "sprites/weapons/" + std::string(name), report);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_FALSE(report.HasErrors()) << report.ToString();
+        EXPECT_EQ(icon->label, std::to_string(static_cast<int>(type) + 1));
+        for (const engine::Color& other : fills) {
+            EXPECT_NE(icon->color, other);
+        }
+        fills.push_back(icon->color);
     }
 }
 

@@ -52,6 +52,7 @@ class Look:
     hair: str = ""
     mouth: str = ""
     sleeves: bool = True         # the shirt colour on the upper arms
+    belly: str = ""              # the colour of a bloated belly; the skin's when empty
     extras: tuple = field(default=())
 
 
@@ -91,7 +92,8 @@ def leg(side, build, look, hit_zones):
              scale=(foot_w, foot_h, foot_d))])
     lower = segment(side + "LowerLeg", lower_length, build.leg * 0.85, look.pants, (0, -build.upper_leg, 0),
                     children=[foot], hit_zone=hit_zones)
-    return segment(side + "UpperLeg", build.upper_leg, build.leg, look.pants, (sign * pelvis_w * 0.28, hip_y, 0),
+    hip = (sign * pelvis_w * 0.28, hip_y, 0)
+    return segment(side + "UpperLeg", build.upper_leg, build.leg, look.pants, hip,
                    rotation=(0, 0, sign * build.stance), children=[lower], hit_zone=hit_zones)
 
 
@@ -99,7 +101,8 @@ def head(build, look, extras):
     width, height, depth = build.head
     parts = [mesh("HeadMesh", "Box", look.skin, position=(0, height / 2, 0), scale=build.head)]
     for sign, side in ((-1, "Left"), (1, "Right")):
-        parts.append(mesh(side + "Eye", "Sphere", look.eyes, position=(sign * width * 0.22, height * 0.58, depth / 2),
+        parts.append(mesh(side + "Eye", "Sphere", look.eyes,
+                          position=(sign * width * 0.22, height * 0.58, depth / 2),
                           scale=(0.05, 0.05, 0.03), cast_shadows=False))
     if look.hair:
         parts.append(mesh("Hair", "Box", look.hair, position=(0, height * 0.95, -depth * 0.05),
@@ -125,9 +128,11 @@ def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_h
         + [arm("Left", build, look, build.left_arm, build.left_elbow, hit_zones, left_hand),
            arm("Right", build, look, build.right_arm, build.right_elbow, hit_zones, right_hand),
            neck])
-    spine_parts = [mesh("SpineMesh", "Box", look.shirt, position=(0, build.abdomen[1] / 2, 0), scale=build.abdomen)]
+    _, abdomen_h, abdomen_d = build.abdomen
+    spine_parts = [mesh("SpineMesh", "Box", look.shirt, position=(0, abdomen_h / 2, 0), scale=build.abdomen)]
     if build.belly > 0:
-        spine_parts.append(mesh("Belly", "Sphere", look.skin, position=(0, build.abdomen[1] * 0.45, build.abdomen[2] * 0.35),
+        spine_parts.append(mesh("Belly", "Sphere", look.belly or look.skin,
+                                position=(0, abdomen_h * 0.45, abdomen_d * 0.35),
                                 scale=(build.belly, build.belly * 0.9, build.belly * 0.85)))
     spine = node("Spine", position=(0, build.pelvis[1] / 2, 0), rotation=(build.lean / 2, 0, 0),
                  children=spine_parts + list(look.extras) + [chest])
@@ -152,7 +157,8 @@ def player_character():
     mount = node("WeaponPoint", position=(0, -0.07, 0.02), rotation=(90, 0, 0))
     vest = node("Vest", children=[
         mesh("VestFront", "Box", "#263238", position=(0, 0.16, 0.03), scale=(0.42, 0.26, 0.22)),
-        mesh("Badge", "Box", "#ffca28", position=(-0.1, 0.22, 0.145), scale=(0.06, 0.06, 0.01), cast_shadows=False)])
+        mesh("Badge", "Box", "#ffca28", position=(-0.1, 0.22, 0.145), scale=(0.06, 0.06, 0.01),
+             cast_shadows=False)])
     cap = node("Cap", children=[
         mesh("CapTop", "Box", "#1565c0", position=(0, 0.26, -0.005), scale=(0.26, 0.07, 0.27)),
         mesh("CapBrim", "Box", "#0d47a1", position=(0, 0.235, 0.16), scale=(0.22, 0.02, 0.1))])
@@ -170,25 +176,32 @@ def player_character():
 ZOMBIE_ARMS = dict(left_arm=(-78, 6, 0), right_arm=(-84, -6, 0), left_elbow=-8, right_elbow=-14)
 
 WALKER_BUILD = Build(lean=14, head_tilt=10, stance=3, **ZOMBIE_ARMS)
-RUNNER_BUILD = Build(hip_height=1.02, pelvis=(0.3, 0.15, 0.18), abdomen=(0.26, 0.22, 0.16), chest=(0.34, 0.28, 0.19),
-                     shoulder=0.2, head=(0.22, 0.25, 0.23), upper_arm=0.31, lower_arm=0.29, arm=0.08,
-                     upper_leg=0.47, leg=0.11, lean=30, head_tilt=-12, left_arm=(-55, 0, -10), right_arm=(40, 0, 10),
-                     left_elbow=-60, right_elbow=-50, foot=(0.1, 0.07, 0.24))
-EXPLODER_BUILD = Build(hip_height=0.82, pelvis=(0.44, 0.18, 0.3), abdomen=(0.46, 0.26, 0.34), chest=(0.5, 0.3, 0.32),
-                       shoulder=0.3, head=(0.3, 0.28, 0.3), upper_arm=0.24, lower_arm=0.22, arm=0.13,
-                       upper_leg=0.34, leg=0.17, belly=0.62, lean=4, head_tilt=6, left_arm=(-20, 0, -35),
-                       right_arm=(-20, 0, 35), left_elbow=-30, right_elbow=-30, stance=8)
-ARMORED_BUILD = Build(hip_height=0.98, pelvis=(0.4, 0.18, 0.24), abdomen=(0.38, 0.22, 0.22), chest=(0.5, 0.32, 0.28),
-                      shoulder=0.3, head=(0.26, 0.27, 0.26), upper_arm=0.29, lower_arm=0.27, arm=0.13,
-                      upper_leg=0.43, leg=0.16, lean=8, head_tilt=4, foot=(0.14, 0.1, 0.28),
-                      left_arm=(-68, 8, 0), right_arm=(-74, -8, 0), left_elbow=-10, right_elbow=-12, stance=4)
+# Tall and thin, bent into a sprint with the arms pumping.
+RUNNER_BUILD = Build(hip_height=1.02, pelvis=(0.3, 0.15, 0.18), abdomen=(0.26, 0.22, 0.16),
+                     chest=(0.34, 0.28, 0.19), shoulder=0.2, head=(0.22, 0.25, 0.23), upper_arm=0.31,
+                     lower_arm=0.29, arm=0.08, upper_leg=0.47, leg=0.11, foot=(0.1, 0.07, 0.24), lean=30,
+                     head_tilt=-12, left_arm=(-55, 0, -10), right_arm=(40, 0, 10), left_elbow=-60,
+                     right_elbow=-50)
+# Short and bloated, the arms held out from the swollen belly.
+EXPLODER_BUILD = Build(hip_height=0.82, pelvis=(0.44, 0.18, 0.3), abdomen=(0.46, 0.26, 0.34),
+                       chest=(0.5, 0.3, 0.32), shoulder=0.3, head=(0.3, 0.28, 0.3), upper_arm=0.24,
+                       lower_arm=0.22, arm=0.13, upper_leg=0.34, leg=0.17, belly=0.62, lean=4, head_tilt=6,
+                       left_arm=(-20, 0, -35), right_arm=(-20, 0, 35), left_elbow=-30, right_elbow=-30,
+                       stance=8)
+# Broad and heavy, upright, reaching forward.
+ARMORED_BUILD = Build(hip_height=0.98, pelvis=(0.4, 0.18, 0.24), abdomen=(0.38, 0.22, 0.22),
+                      chest=(0.5, 0.32, 0.28), shoulder=0.3, head=(0.26, 0.27, 0.26), upper_arm=0.29,
+                      lower_arm=0.27, arm=0.13, upper_leg=0.43, leg=0.16, foot=(0.14, 0.1, 0.28), lean=8,
+                      head_tilt=4, left_arm=(-68, 8, 0), right_arm=(-74, -8, 0), left_elbow=-10,
+                      right_elbow=-12, stance=4)
 
 ZOMBIE_EYES = "#ff3d00"
 ZOMBIE_MOUTH = "#4a0e0e"
 
 
 def wounds(colors, spots):
-    return tuple(mesh(f"Wound{i + 1}", "Sphere", colors, position=spot, scale=(0.08, 0.08, 0.04), cast_shadows=False)
+    return tuple(mesh(f"Wound{i + 1}", "Sphere", colors, position=spot, scale=(0.08, 0.08, 0.04),
+                      cast_shadows=False)
                  for i, spot in enumerate(spots))
 
 
@@ -206,8 +219,9 @@ RUNNER_LOOKS = {
     "Runner_B": Look(skin="#aebf95", shirt="#d4c12a", pants="#35394a", shoes="#c62828", eyes=ZOMBIE_EYES,
                      mouth=ZOMBIE_MOUTH, hair="#212121", sleeves=False),
 }
+# Warning colours: a glowing orange belly under a torn shirt, yellow eyes and blisters.
 EXPLODER_LOOK = Look(skin="#a4c639", shirt="#6b3f2a", pants="#4e3b2b", shoes="#2b1d12", eyes="#ffea00",
-                     mouth="#ff6d00", sleeves=False)
+                     mouth="#ff6d00", sleeves=False, belly="#ff5722")
 ARMORED_LOOKS = {
     "Armored_A": (Look(skin="#7e9a6a", shirt="#3e4a3d", pants="#2e3a2e", shoes="#1c1c1c", eyes=ZOMBIE_EYES,
                        mouth=ZOMBIE_MOUTH), "#37474f", "#546e7a"),
@@ -218,28 +232,34 @@ ARMORED_LOOKS = {
 
 def exploder_pustules():
     """Glowing blisters on the bloated belly and back: the kind that must be shot far away."""
-    spots = [(0.0, 0.1, 0.42), (0.16, 0.18, 0.36), (-0.18, 0.06, 0.36), (0.1, -0.04, 0.4), (-0.06, 0.24, 0.34),
-             (0.2, 0.02, -0.12), (-0.22, 0.16, -0.1)]
+    spots = [(0.0, 0.1, 0.42), (0.16, 0.18, 0.36), (-0.18, 0.06, 0.36), (0.1, -0.04, 0.4),
+             (-0.06, 0.24, 0.34), (0.2, 0.02, -0.12), (-0.22, 0.16, -0.1)]
     sizes = [0.14, 0.1, 0.12, 0.08, 0.09, 0.1, 0.11]
     return tuple(mesh(f"Pustule{i + 1}", "Sphere", "#ff9100" if i % 2 == 0 else "#ffd600", position=spot,
                       scale=(size, size, size), cast_shadows=False)
                  for i, (spot, size) in enumerate(zip(spots, sizes)))
 
 
+PAD = (0.18, 0.07, 0.22)
+
+
 def armour_pieces(build, plate, trim):
     """The body armour around the chest ("Armor") and the helmet on the head ("Helmet")."""
     chest_w, chest_h, chest_d = build.chest
     vest = node("Armor", children=[
-        mesh("Vest", "Box", plate, position=(0, chest_h * 0.48, 0), scale=(chest_w * 1.12, chest_h * 0.98, chest_d * 1.3)),
-        mesh("Plate", "Box", trim, position=(0, chest_h * 0.55, chest_d * 0.66), scale=(chest_w * 0.7, chest_h * 0.6, 0.04)),
-        mesh("LeftPad", "Box", plate, position=(-build.shoulder, chest_h * 0.95, 0), scale=(0.18, 0.07, 0.22)),
-        mesh("RightPad", "Box", plate, position=(build.shoulder, chest_h * 0.95, 0), scale=(0.18, 0.07, 0.22))])
+        mesh("Vest", "Box", plate, position=(0, chest_h * 0.48, 0),
+             scale=(chest_w * 1.12, chest_h * 0.98, chest_d * 1.3)),
+        mesh("Plate", "Box", trim, position=(0, chest_h * 0.55, chest_d * 0.66),
+             scale=(chest_w * 0.7, chest_h * 0.6, 0.04)),
+        mesh("LeftPad", "Box", plate, position=(-build.shoulder, chest_h * 0.95, 0), scale=PAD),
+        mesh("RightPad", "Box", plate, position=(build.shoulder, chest_h * 0.95, 0), scale=PAD)])
     width, height, depth = build.head
     helmet = node("Helmet", children=[
-        mesh("Shell", "Sphere", plate, position=(0, height * 0.8, -0.01), scale=(width * 1.3, height * 0.8, depth * 1.3)),
+        mesh("Shell", "Sphere", plate, position=(0, height * 0.8, -0.01),
+             scale=(width * 1.3, height * 0.8, depth * 1.3)),
         mesh("Brim", "Box", trim, position=(0, height * 0.62, 0), scale=(width * 1.32, 0.03, depth * 1.32)),
-        mesh("Visor", "Box", "#1c2429", position=(0, height * 0.55, depth * 0.6), scale=(width * 0.9, 0.06, 0.03),
-             cast_shadows=False)])
+        mesh("Visor", "Box", "#1c2429", position=(0, height * 0.55, depth * 0.6),
+             scale=(width * 0.9, 0.06, 0.03), cast_shadows=False)])
     return vest, helmet
 
 
@@ -277,7 +297,8 @@ def zombie(kind):
         "_appearParticle": APPEAR,
         "_healthbarPoint": f"{kind}/HealthbarPoint"})]
     if armor_set:
-        components.append(component("ArmorData", {"IsArmoredHead": True, "IsArmoredTorso": True, "_armorSet": armor_set}))
+        components.append(component("ArmorData", {"IsArmoredHead": True, "IsArmoredTorso": True,
+                                                   "_armorSet": armor_set}))
     root = node(kind, layer="Enemy", components=components, children=[
         instance(f"templates/enemies/skins/{skin}.json"),
         node("HealthbarPoint", position=(0, bar_height, 0))])

@@ -70,11 +70,14 @@ def files():
     result["templates/fx/HeadHit.json"] = effect("HeadHit", particles(
         22, (0.3, 0.6), (2.0, 5.0), (0.07, 0.14), ("#8e1b1b", "#3e0a0a00"), shape="Sphere", gravity=1.2))
     result["templates/fx/Appear.json"] = effect("Appear", particles(
-        18, (0.4, 0.8), (1.5, 3.5), (0.12, 0.25), ("#6d4c41", "#3e272300"), shape="Hemisphere", gravity=1.0), UP)
+        18, (0.4, 0.8), (1.5, 3.5), (0.12, 0.25), ("#6d4c41", "#3e272300"), shape="Hemisphere",
+        gravity=1.0), UP)
     result["templates/fx/ZombieExplosion.json"] = effect("ZombieExplosion", particles(
-        60, (0.4, 0.9), (3.0, 8.0), (0.3, 0.7), ("#ffab00", "#5d403700"), shape="Sphere", gravity=0.3, end_size=1.8))
+        60, (0.4, 0.9), (3.0, 8.0), (0.3, 0.7), ("#ffab00", "#5d403700"), shape="Sphere", gravity=0.3,
+        end_size=1.8))
     result["templates/fx/MergeFX.json"] = effect("MergeFX", particles(
         24, (0.3, 0.6), (1.0, 3.0), (0.08, 0.16), ("#ffd54f", "#fff8e100"), shape="Sphere", end_size=0.2))
     result["templates/fx/CharacterUpgradeFX.json"] = effect("CharacterUpgradeFX", particles(
-        30, (0.5, 0.9), (1.5, 3.0), (0.1, 0.2), ("#4dd0e1", "#e0f7fa00"), angle=35, gravity=-0.2, end_size=0.4), UP)
+        30, (0.5, 0.9), (1.5, 3.0), (0.1, 0.2), ("#4dd0e1", "#e0f7fa00"), angle=35, gravity=-0.2,
+        end_size=0.4), UP)
     return result

@@ -9,8 +9,10 @@ def flying_money():
     # A coin standing on its edge, so it reads as a coin from the side camera.
     root = node("FlyingMoney", children=[
         mesh("Coin", "Cylinder", GOLD, position=(0, 0.2, 0), scale=(0.32, 0.025, 0.32), rotation=(90, 0, 0)),
-        mesh("Rim", "Cylinder", "#e0a800", position=(0, 0.2, 0), scale=(0.36, 0.018, 0.36), rotation=(90, 0, 0)),
-        mesh("Mark", "Box", "#fff3b0", position=(0, 0.2, -0.03), scale=(0.06, 0.16, 0.01), cast_shadows=False)])
+        mesh("Rim", "Cylinder", "#e0a800", position=(0, 0.2, 0), scale=(0.36, 0.018, 0.36),
+             rotation=(90, 0, 0)),
+        mesh("Mark", "Box", "#fff3b0", position=(0, 0.2, -0.03), scale=(0.06, 0.16, 0.01),
+             cast_shadows=False)])
     return template_file(root)
 
 
@@ -18,15 +20,17 @@ def appeared_hole():
     # The first renderer is the one that fades out once the zombie has climbed out.
     root = node("AppearedHole", children=[
         mesh("Hole", "Cylinder", "#1b120c", scale=(1.15, 0.004, 1.15), cast_shadows=False),
-        mesh("Rim", "Cylinder", "#5d4037", position=(0, -0.002, 0), scale=(1.45, 0.003, 1.45), cast_shadows=False)])
+        mesh("Rim", "Cylinder", "#5d4037", position=(0, -0.002, 0), scale=(1.45, 0.003, 1.45),
+             cast_shadows=False)])
     return template_file(root)
 
 
 def helmet_piece(name, shell, trim, scale):
-    root = node(name, layer="Debris", components=[box_collider(center=(0, 0.1, 0), size=(0.36 * scale, 0.24 * scale, 0.38 * scale))],
-                children=[
-                    mesh("Shell", "Sphere", shell, position=(0, 0.1, 0), scale=(0.34 * scale, 0.22 * scale, 0.36 * scale)),
-                    mesh("Brim", "Box", trim, position=(0, 0.02 * scale, 0), scale=(0.36 * scale, 0.03, 0.38 * scale))])
+    collider = box_collider(center=(0, 0.1, 0), size=(0.36 * scale, 0.24 * scale, 0.38 * scale))
+    root = node(name, layer="Debris", components=[collider], children=[
+        mesh("Shell", "Sphere", shell, position=(0, 0.1, 0),
+             scale=(0.34 * scale, 0.22 * scale, 0.36 * scale)),
+        mesh("Brim", "Box", trim, position=(0, 0.02 * scale, 0), scale=(0.36 * scale, 0.03, 0.38 * scale))])
     return template_file(root)
 
 
@@ -35,7 +39,8 @@ def vest_piece(name, plate, trim, heavy):
     children = [mesh("Vest", "Box", plate, scale=size),
                 mesh("Plate", "Box", trim, position=(0, 0.01, size[2] / 2 + 0.02), scale=(0.36, 0.2, 0.04))]
     if heavy:
-        children.append(mesh("BackPlate", "Box", trim, position=(0, 0.01, -size[2] / 2 - 0.02), scale=(0.36, 0.2, 0.04)))
+        children.append(mesh("BackPlate", "Box", trim, position=(0, 0.01, -size[2] / 2 - 0.02),
+                             scale=(0.36, 0.2, 0.04)))
         children.append(bar_along_x("Collar", plate, 0.1, 0.4, (0, size[1] / 2, 0)))
     root = node(name, layer="Debris", components=[box_collider(size=(size[0], size[1], size[2] + 0.08))],
                 children=children)

@@ -20,7 +20,7 @@ def box(name, color, center, size, rotation=None):
     return mesh(name, "Box", color, position=center, scale=size, rotation=rotation)
 
 
-def grip(color, angle=-15, center=(0, -0.05, -0.01), size=(0.03, 0.11, 0.045)):
+def grip(color, angle=15, center=(0, -0.05, -0.01), size=(0.03, 0.11, 0.045)):
     return box("Grip", color, center, size, rotation=(angle, 0, 0))
 
 
@@ -41,7 +41,7 @@ def deagle():
     parts = [box("Slide", "#c0c4cc", (0, 0.038, 0.08), (0.036, 0.045, 0.27)),
              box("Frame", "#9ea3ab", (0, 0.005, 0.06), (0.034, 0.025, 0.2)),
              box("Rib", "#e0e3e8", (0, 0.063, 0.09), (0.012, 0.008, 0.24)),
-             grip(BLACK, angle=-18, size=(0.036, 0.12, 0.055)),
+             grip(BLACK, angle=18, size=(0.036, 0.12, 0.055)),
              box("TriggerGuard", "#9ea3ab", (0, -0.02, 0.055), (0.012, 0.03, 0.05))]
     return parts, (0.215, 0.038), (-0.035, -0.05, 0.0), (-0.32, -0.3, -0.2)
 
@@ -51,7 +51,7 @@ def sawed_gun():
              bar_along_z("RightBarrel", STEEL, 0.036, 0.36, (0.019, 0.03, 0.2)),
              box("Receiver", "#3d3d3d", (0, 0.02, 0.0), (0.07, 0.06, 0.12)),
              box("Forend", WOOD, (0, 0.0, 0.16), (0.06, 0.03, 0.16)),
-             grip(WOOD, angle=-25, center=(0, -0.05, -0.07), size=(0.045, 0.12, 0.06))]
+             grip(WOOD, angle=25, center=(0, -0.05, -0.07), size=(0.045, 0.12, 0.06))]
     return parts, (0.38, 0.03), (0, -0.02, 0.17), (-0.3, -0.32, -0.02)
 
 
@@ -60,7 +60,7 @@ def spas12():
              bar_along_z("Magazine", "#1b1b1b", 0.032, 0.46, (0, 0.012, 0.26)),
              box("Pump", "#5a5d63", (0, 0.014, 0.27), (0.052, 0.05, 0.17)),
              box("Receiver", BLACK, (0, 0.035, 0.0), (0.055, 0.085, 0.22)),
-             grip(BLACK, angle=-20, center=(0, -0.05, -0.06)),
+             grip(BLACK, angle=20, center=(0, -0.05, -0.06)),
              box("StockTop", "#3a3a3a", (0, 0.05, -0.26), (0.015, 0.015, 0.3)),
              box("StockBottom", "#3a3a3a", (0, -0.02, -0.24), (0.015, 0.015, 0.26)),
              box("ButtPlate", "#3a3a3a", (0, 0.015, -0.41), (0.04, 0.1, 0.02))]
@@ -71,8 +71,8 @@ def mp5():
     parts = [bar_along_z("Receiver", BLACK, 0.055, 0.36, (0, 0.05, 0.08)),
              box("Handguard", "#2b2b2b", (0, 0.03, 0.21), (0.05, 0.05, 0.14)),
              bar_along_z("Barrel", STEEL, 0.022, 0.1, (0, 0.05, 0.31)),
-             box("Magazine", "#1a1a1a", (0, -0.06, 0.12), (0.025, 0.16, 0.05), rotation=(16, 0, 0)),
-             grip(BLACK, angle=-12, center=(0, -0.04, -0.02)),
+             box("Magazine", "#1a1a1a", (0, -0.06, 0.12), (0.025, 0.16, 0.05), rotation=(-16, 0, 0)),
+             grip(BLACK, angle=12, center=(0, -0.04, -0.02)),
              rifle_stock("#2b2b2b", 0.22, y=0.04, height=0.06),
              box("RearSight", BLACK, (0, 0.085, -0.05), (0.02, 0.02, 0.03))]
     return parts, (0.36, 0.05), (0, 0.0, 0.2), (-0.3, -0.32, 0.02)
@@ -100,7 +100,7 @@ def ak12():
     parts = [box("Receiver", "#222222", (0, 0.04, 0.05), (0.05, 0.07, 0.3)),
              box("Handguard", "#2e2e2e", (0, 0.04, 0.32), (0.052, 0.055, 0.25)),
              bar_along_z("Barrel", STEEL, 0.022, 0.18, (0, 0.045, 0.53)),
-             box("Magazine", "#a0522d", (0, -0.08, 0.13), (0.03, 0.2, 0.07), rotation=(22, 0, 0)),
+             box("Magazine", "#a0522d", (0, -0.08, 0.13), (0.03, 0.2, 0.07), rotation=(-22, 0, 0)),
              grip("#222222"),
              rifle_stock("#2e2e2e", 0.26),
              box("Rail", BLACK, (0, 0.082, 0.15), (0.025, 0.015, 0.45))]
@@ -109,7 +109,8 @@ def ak12():
 
 def aa12():
     parts = [box("Receiver", OLIVE, (0, 0.03, 0.1), (0.07, 0.1, 0.45)),
-             mesh("Drum", "Cylinder", "#3b4a1f", position=(0, -0.1, 0.15), scale=(0.2, 0.05, 0.2), rotation=(0, 0, 90)),
+             mesh("Drum", "Cylinder", "#3b4a1f", position=(0, -0.1, 0.15), scale=(0.2, 0.05, 0.2),
+                  rotation=(0, 0, 90)),
              bar_along_z("Barrel", BLACK, 0.036, 0.3, (0, 0.05, 0.45)),
              grip("#33401c", center=(0, -0.06, -0.06)),
              rifle_stock("#33401c", 0.22, y=0.02, height=0.09),
@@ -132,7 +133,7 @@ def g3a4():
     parts = [box("Receiver", "#2a2a2a", (0, 0.04, 0.1), (0.045, 0.07, 0.4)),
              box("Handguard", "#3b5e2b", (0, 0.035, 0.42), (0.056, 0.06, 0.28)),
              bar_along_z("Barrel", STEEL, 0.022, 0.2, (0, 0.045, 0.64)),
-             box("Magazine", "#1f1f1f", (0, -0.09, 0.15), (0.03, 0.2, 0.06), rotation=(6, 0, 0)),
+             box("Magazine", "#1f1f1f", (0, -0.09, 0.15), (0.03, 0.2, 0.06), rotation=(-6, 0, 0)),
              grip("#3b5e2b"),
              rifle_stock("#3b5e2b", 0.3, y=0.02, height=0.09),
              box("FrontSight", BLACK, (0, 0.09, 0.6), (0.012, 0.03, 0.012))]
@@ -144,7 +145,7 @@ def m4():
              box("Rail", BLACK, (0, 0.082, 0.2), (0.025, 0.015, 0.55)),
              box("Handguard", "#2a2a2a", (0, 0.04, 0.32), (0.052, 0.052, 0.28)),
              bar_along_z("Barrel", STEEL, 0.02, 0.14, (0, 0.045, 0.53)),
-             box("Magazine", TAN, (0, -0.08, 0.12), (0.028, 0.18, 0.065), rotation=(10, 0, 0)),
+             box("Magazine", TAN, (0, -0.08, 0.12), (0.028, 0.18, 0.065), rotation=(-10, 0, 0)),
              grip("#1f1f1f"),
              box("Buffer", "#1f1f1f", (0, 0.05, -0.16), (0.03, 0.03, 0.16)),
              box("Stock", TAN, (0, 0.03, -0.26), (0.04, 0.09, 0.12)),
@@ -160,8 +161,8 @@ def m240():
              box("Belt", "#c9a227", (-0.045, 0.02, 0.1), (0.03, 0.02, 0.08)),
              grip("#2b2b2b", center=(0, -0.06, -0.04)),
              rifle_stock("#2b2b2b", 0.3, y=0.02, height=0.11),
-             box("LeftLeg", BLACK, (-0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, 20)),
-             box("RightLeg", BLACK, (0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, -20)),
+             box("LeftLeg", BLACK, (-0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, -20)),
+             box("RightLeg", BLACK, (0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, 20)),
              box("CarryHandle", BLACK, (0, 0.12, 0.3), (0.02, 0.02, 0.14))]
     return parts, (0.92, 0.05), (0, -0.02, 0.36), (-0.3, -0.34, 0.12)
 
@@ -174,8 +175,8 @@ def pkm():
              box("StockTop", WOOD, (0, 0.05, -0.25), (0.03, 0.03, 0.3)),
              box("StockBottom", WOOD, (0, -0.03, -0.23), (0.03, 0.03, 0.26)),
              box("ButtPlate", WOOD, (0, 0.01, -0.4), (0.035, 0.12, 0.03)),
-             box("LeftLeg", BLACK, (-0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, 20)),
-             box("RightLeg", BLACK, (0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, -20))]
+             box("LeftLeg", BLACK, (-0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, -20)),
+             box("RightLeg", BLACK, (0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, 20))]
     return parts, (0.85, 0.05), (0, -0.02, 0.33), (-0.3, -0.34, 0.1)
 
 
@@ -188,8 +189,8 @@ def m200():
              box("Magazine", BLACK, (0, -0.05, 0.12), (0.03, 0.08, 0.08)),
              grip("#8a764c", center=(0, -0.06, -0.05)),
              rifle_stock("#a89060", 0.34, y=0.0, height=0.12),
-             box("LeftLeg", BLACK, (-0.05, -0.08, 0.6), (0.012, 0.22, 0.012), rotation=(0, 0, 20)),
-             box("RightLeg", BLACK, (0.05, -0.08, 0.6), (0.012, 0.22, 0.012), rotation=(0, 0, -20))]
+             box("LeftLeg", BLACK, (-0.05, -0.08, 0.6), (0.012, 0.22, 0.012), rotation=(0, 0, -20)),
+             box("RightLeg", BLACK, (0.05, -0.08, 0.6), (0.012, 0.22, 0.012), rotation=(0, 0, 20))]
     return parts, (1.08, 0.045), (0, -0.03, 0.3), (-0.3, -0.34, 0.08)
 
 

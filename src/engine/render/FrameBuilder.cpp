@@ -31,6 +31,16 @@ float LargestAxisScale(const glm::mat4& model) {
                      glm::length(glm::vec3(model[2]))});
 }
 
+// Stable and allocation-free (std::stable_sort takes a buffer): for the few cameras and canvases.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
+}
+
 bool DrawsWorld(const Camera& camera) {
     return camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
 }
@@ -56,8 +66,7 @@ void FrameBuilder::Build(const SceneManager& scenes, const glm::ivec2& screenSiz
     frame.Clear();
     frame.screenSize = screenSize;
     Collect(scenes);
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    InsertionSort(_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     BuildLighting(scenes, frame);
     const auto shadowCamera = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* c) { return DrawsWorld(*c); });
     if (frame.lighting.shadows && shadowCamera != _cameras.end()) {
@@ -80,8 +89,11 @@ void FrameBuilder::Collect(const SceneManager& scenes) {
     _particles.clear();
     _lines.clear();
     _canvases.clear();
+    _lightFromActiveScene = false;
     for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
-        for (const auto& root : scenes.SceneAt(s).Roots()) {
+        const Scene& scene = scenes.SceneAt(s);
+        _collectingActiveScene = &scene == scenes.ActiveScene();
+        for (const auto& root : scene.Roots()) {
             CollectNode(*root);
         }
     }
@@ -105,7 +117,11 @@ void FrameBuilder::CollectNode(const Node& node) {
         } else if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
             _cameras.push_back(camera);
         } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
-            _light = _light != nullptr ? _light : light;
+            // The active scene's sun wins: a level brings its own light, the boot scene a fallback.
+            if (_light == nullptr || (_collectingActiveScene && !_lightFromActiveScene)) {
+                _light = light;
+                _lightFromActiveScene = _collectingActiveScene;
+            }
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
             // The canvas batcher walks the UI below it.
             _canvases.push_back(canvas);
@@ -143,7 +159,7 @@ void FrameBuilder::AddRenderer(const MeshRenderer& renderer) {
 
 void FrameBuilder::BuildLighting(const SceneManager& scenes, RenderFrame& frame) const {
     Lighting& lighting = frame.lighting;
-    const RenderSettings defaults;
+    static const RenderSettings defaults;
     const RenderSettings* found = FindSettings(scenes);
     const RenderSettings& settings = found != nullptr && found->IsActiveAndEnabled() ? *found : defaults;
     lighting.ambient = Rgb(settings.ambientColor);
@@ -237,7 +253,10 @@ BatchRange FrameBuilder::AddTransparent(const Camera& camera, const ViewFrustum&
         }
         _sorted.emplace_back(glm::dot(entry.center - eye, forward), i);
     }
-    std::stable_sort(_sorted.begin(), _sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Ties keep hierarchy order, so equal depths never flicker between frames.
+    std::sort(_sorted.begin(), _sorted.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     BatchRange range{static_cast<std::uint32_t>(frame.batches.size()), 0};
     for (const auto& [distance, index] : _sorted) {
         const RendererEntry& entry = _renderers[index];
@@ -261,21 +280,22 @@ QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cam
     _worldItems.clear();
     for (const Canvas* canvas : _canvases) {
         if (canvas->renderMode == CanvasRenderMode::WorldSpace && camera.cullingMask.Contains(canvas->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Canvas, canvas, depthOf(canvas->GetNode())});
+            _worldItems.push_back({WorldItem::Kind::Canvas, canvas, depthOf(canvas->GetNode()), _worldItems.size()});
         }
     }
     for (const ParticleSystem* system : _particles) {
         if (system->ParticleCount() > 0 && camera.cullingMask.Contains(system->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Particles, system, depthOf(system->GetNode())});
+            _worldItems.push_back({WorldItem::Kind::Particles, system, depthOf(system->GetNode()), _worldItems.size()});
         }
     }
     for (const LineRenderer* line : _lines) {
         if (camera.cullingMask.Contains(line->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Line, line, depthOf(line->GetNode())});
+            _worldItems.push_back({WorldItem::Kind::Line, line, depthOf(line->GetNode()), _worldItems.size()});
         }
     }
-    std::stable_sort(_worldItems.begin(), _worldItems.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.distance > b.distance; });
+    std::sort(_worldItems.begin(), _worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
+    });
 
     QuadRange range{QuadWriter::QuadCount(frame.quads), 0};
     const glm::vec3 right(cameraToWorld[0]);
@@ -306,8 +326,7 @@ QuadRange FrameBuilder::AddScreenCanvases(const Camera* camera, DrawResources& r
             _passCanvases.push_back(canvas);
         }
     }
-    std::stable_sort(_passCanvases.begin(), _passCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    InsertionSort(_passCanvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     QuadRange range{QuadWriter::QuadCount(frame.quads), 0};
     for (const Canvas* canvas : _passCanvases) {
         CanvasBatcher::Write(*canvas, resources, frame.quads);

@@ -22,10 +22,11 @@ class RenderSettings;
 class SceneManager;
 class ViewFrustum;
 
-// Turns the loaded scenes into a RenderFrame: one pass per active camera in order of depth, the
-// lighting, the shadow casters, the meshes of each pass batched per primitive (opaque ones
-// instanced, transparent ones back to front), and the quads of effects and canvases. It keeps its
-// working lists between frames so that a steady scene allocates nothing.
+// Turns the loaded scenes into a RenderFrame: one pass per active camera in order of depth; the
+// lighting (the active scene's light and settings first, else the first found); the shadow
+// casters; the meshes of each pass batched per primitive (opaque ones instanced, transparent ones
+// back to front); and the quads of effects and canvases. It keeps its working lists between
+// frames so that a steady scene allocates nothing.
 class FrameBuilder {
 public:
     static constexpr int kDefaultShadowMapSize = 2048;
@@ -50,6 +51,7 @@ private:
         enum class Kind { Canvas, Particles, Line } kind;
         const void* object;
         float distance;
+        std::size_t sequence;
     };
 
     void Collect(const SceneManager& scenes);
@@ -69,6 +71,8 @@ private:
     int _shadowMapSize;
     std::vector<const Camera*> _cameras;
     const Light* _light = nullptr;
+    bool _lightFromActiveScene = false;
+    bool _collectingActiveScene = false;
     std::vector<RendererEntry> _renderers;
     std::vector<const ParticleSystem*> _particles;
     std::vector<const LineRenderer*> _lines;

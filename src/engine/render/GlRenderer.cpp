@@ -213,8 +213,10 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const CameraPass& pass) const
     SetVector(_sky.groundColor, frame.lighting.groundColor);
     // Drawn after the opaque meshes at the far plane, so only the pixels they left get shaded.
     gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
     gl::BindVertexArray(_emptyVertexArray);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::Enable(GL_CULL_FACE);
     gl::DepthMask(GL_TRUE);
 }
 

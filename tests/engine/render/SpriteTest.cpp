@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Font.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRasterizer.h"
+#include "engine/render/TextureAtlas.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t AlphaAt(const std::vector<std::uint8_t>& pixels, const SpriteDefinition& sprite, int x, int y) {
+    return pixels[(static_cast<std::size_t>(y) * sprite.PixelSize().x + x) * 4 + 3];
+}
+
+TEST(SpriteRasterizerTest, ShapesCoverTheirInsideWithSmoothEdges) {
+    struct Case {
+        SpriteShape shape;
+        bool cornerCovered;
+    };
+    const Case cases[] = {
+        {SpriteShape::Rectangle, true},
+        {SpriteShape::RoundedRectangle, false},
+        {SpriteShape::Circle, false},
+    };
+    for (const Case& c : cases) {
+        SpriteDefinition sprite;
+        sprite.size = {40.0f, 40.0f};
+        sprite.shape = c.shape;
+        sprite.cornerRadius = 10.0f;
+        const std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(sprite, nullptr);
+        ASSERT_EQ(pixels.size(), 40u * 40u * 4u);
+        EXPECT_EQ(AlphaAt(pixels, sprite, 20, 20), 255) << NameOf(c.shape);
+        EXPECT_EQ(AlphaAt(pixels, sprite, 0, 0) == 255, c.cornerCovered) << NameOf(c.shape);
+    }
+    SpriteDefinition circle;
+    circle.size = {40.0f, 40.0f};
+    circle.shape = SpriteShape::Circle;
+    const std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(circle, nullptr);
+    // On the outline the coverage is partial: antialiased, not stair-stepped.
+    const std::uint8_t edge = AlphaAt(pixels, circle, 20, 0);
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, 255);
+}
+
+TEST(SpriteRasterizerTest, TheBorderRingsTheFillAndTheLabelMarksTheMiddle) {
+    SpriteDefinition sprite;
+    sprite.size = {60.0f, 40.0f};
+    sprite.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    sprite.borderWidth = 4.0f;
+    sprite.borderColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(sprite, nullptr);
+    EXPECT_EQ(pixels[(20 * 60 + 1) * 4], 0);     // red of a border pixel
+    EXPECT_EQ(pixels[(20 * 60 + 30) * 4], 255);  // red of the middle
+
+    const auto fontPath = FontLocator::FindDejaVuSans();
+    ASSERT_TRUE(fontPath) << FontLocator::MissingFontMessage();
+    TextureAtlas atlas(512);
+    std::string error;
+    const auto font = Font::Load(*fontPath, atlas, error);
+    ASSERT_TRUE(font) << error;
+    sprite.label = "I";
+    sprite.labelSize = 30.0f;
+    pixels = SpriteRasterizer::Rasterize(sprite, font.get());
+    EXPECT_EQ(pixels[(20 * 60 + 30) * 4], 0) << "the black I crosses the middle";
+    EXPECT_EQ(pixels[(20 * 60 + 20) * 4], 255) << "beside it the fill shows";
+}
+
+TEST(SpriteLibraryTest, DefinitionsComeFromTheContentFolderAndProblemsNameTheirFile) {
+    zm::test::TempDir content;
+    std::filesystem::create_directories(content.Path() / "sprites/icons");
+    std::ofstream(content.Path() / "sprites/icons/Coin.json") << R"({"size": [16, 16], "shape": "Circle"})";
+    std::ofstream(content.Path() / "sprites/Broken.json") << R"({"size": [0, 16], "shap": "Circle"})";
+
+    TextureAtlas atlas(256);
+    SpriteLibrary library(ContentRoot(content.Path()), atlas, nullptr);
+    ContentReport report;
+    library.LoadDefinitions(report);
+    ASSERT_EQ(report.ErrorCount(), 2) << report.ToString();
+    EXPECT_EQ(report.Problems()[0].File, "sprites/Broken.json");
+
+    const AtlasRegion coin = library.Find({"sprites/icons/Coin"});
+    EXPECT_EQ(coin.pixelSize, glm::vec2(16.0f));
+    EXPECT_EQ(library.Find({"sprites/icons/Coin"}).uvBottomLeft, coin.uvBottomLeft) << "drawn once";
+    EXPECT_EQ(library.Find({"sprites/Broken"}).uvBottomLeft, library.Placeholder().uvBottomLeft);
+    EXPECT_EQ(library.Find({"sprites/Missing"}).uvBottomLeft, library.Placeholder().uvBottomLeft);
+}
+
+TEST(FontTest, GlyphsAreBakedAndMeasured) {
+    const auto fontPath = FontLocator::FindDejaVuSans();
+    ASSERT_TRUE(fontPath) << FontLocator::MissingFontMessage();
+    TextureAtlas atlas;
+    std::string error;
+    const auto font = Font::Load(*fontPath, atlas, error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_GT(font->Metrics().ascent, 0.0f);
+    EXPECT_LT(font->Metrics().descent, 0.0f);
+    const Glyph& letter = font->GlyphFor(U'W');
+    EXPECT_TRUE(letter.visible);
+    EXPECT_GT(letter.boxMax.y, letter.boxMin.y);
+    const Glyph& space = font->GlyphFor(U' ');
+    EXPECT_FALSE(space.visible);
+    EXPECT_GT(space.advance, 0.0f);
+    EXPECT_TRUE(font->GlyphFor(U'\u00E9').visible) << "beyond ASCII, baked on first use";
+    EXPECT_EQ(font->GlyphFor(U'\U0010FFFD').advance, font->GlyphFor(U'?').advance) << "missing characters";
+
+    EXPECT_FALSE(Font::Load("/nonexistent/font.ttf", atlas, error));
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
