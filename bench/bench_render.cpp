@@ -220,7 +220,8 @@ public:
         CameraPass pass = game.passes.front();
         pass.clearFlags = CameraClearFlags::SolidColor;
         pass.worldQuads = pass.screenQuads = {};
-        const std::size_t boxes = g_triangles / meshes.TriangleCount(PrimitiveMesh::Box);
+        std::size_t boxes = g_triangles / meshes.TriangleCount(PrimitiveMesh::Box);
+        if (const char* b = std::getenv("BOXES")) boxes = std::stoul(b);
         // The boxes stand on a grid over the part of the level the camera sees, as the level does.
         const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(boxes))));
         for (std::size_t i = 0; i < boxes; ++i) {

@@ -6,6 +6,7 @@ void GameConfigs::DeclareFields(engine::FieldList<GameConfigs>& f) {
     f.Add("ShootTriggerLayer", &GameConfigs::ShootTriggerLayer);
     f.Add("AimVerticalAngleOffset", &GameConfigs::AimVerticalAngleOffset);
     f.Add("WeaponRecoilDuration", &GameConfigs::WeaponRecoilDuration);
+    f.Add("WeaponRecoilCurve", &GameConfigs::WeaponRecoilCurve);
     f.Add("PlayerHealthbarColor", &GameConfigs::PlayerHealthbarColor);
     f.Add("EnemyHealthbarColor", &GameConfigs::EnemyHealthbarColor);
     f.Add("TorsoDamageMultiplier", &GameConfigs::TorsoDamageMultiplier);
@@ -37,9 +38,12 @@ void GameConfigs::DeclareFields(engine::FieldList<GameConfigs>& f) {
     f.Add("KillmarkTime", &GameConfigs::KillmarkTime);
 
     f.Add("MaxMoneyFlyingHeight", &GameConfigs::MaxMoneyFlyingHeight);
+    f.Add("MoneyFlyingCurve", &GameConfigs::MoneyFlyingCurve);
     f.Add("MaxMoneyFlyingWidth", &GameConfigs::MaxMoneyFlyingWidth);
     f.Add("MaxInWorldCoinsAmount", &GameConfigs::MaxInWorldCoinsAmount);
     f.Add("EndWaveCoindFlyingDuration", &GameConfigs::EndWaveCoindFlyingDuration);
+    f.Add("EndWaveCoinsFlyingCurve", &GameConfigs::EndWaveCoinsFlyingCurve);
+    f.Add("EndWaveCoinsMovementCurve", &GameConfigs::EndWaveCoinsMovementCurve);
 
     f.Add("IsShowDamageNumbers", &GameConfigs::IsShowDamageNumbers);
     f.Add("IsCanPlayerDead", &GameConfigs::IsCanPlayerDead);

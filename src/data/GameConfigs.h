@@ -12,6 +12,7 @@
 #include "engine/content/FieldList.h"
 #include "engine/content/LayerMask.h"
 #include "engine/content/RecordRef.h"
+#include "engine/tween/AnimationCurve.h"
 
 namespace Tarnwick {
 
@@ -24,6 +25,8 @@ struct GameConfigs {
     // Positive values put the aim point below the view centre.
     float AimVerticalAngleOffset = 0.0f;
     float WeaponRecoilDuration = 0.3f;
+    // Shape of the weapon's recoil kick over its duration, over 0..1.
+    engine::AnimationCurve WeaponRecoilCurve;
     engine::Color PlayerHealthbarColor{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Color EnemyHealthbarColor{0.0f, 0.0f, 0.0f, 0.0f};
     float TorsoDamageMultiplier = 1.5f;
@@ -64,9 +67,14 @@ struct GameConfigs {
 
     // Money flying
     float MaxMoneyFlyingHeight = 1.0f;
+    // Height profile of a dropped coin's hop, over 0..1.
+    engine::AnimationCurve MoneyFlyingCurve;
     float MaxMoneyFlyingWidth = 1.0f;
     std::int32_t MaxInWorldCoinsAmount = 4;
     float EndWaveCoindFlyingDuration = 1.0f;
+    // Arc height and progress profiles of the coins flying to the player when a stage ends.
+    engine::AnimationCurve EndWaveCoinsFlyingCurve;
+    engine::AnimationCurve EndWaveCoinsMovementCurve;
 
     // Game settings
     bool IsShowDamageNumbers = false;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/content/ContentValue.h"
+#include "engine/content/CurveValue.h"
 #include "engine/content/HandleValue.h"
 #include "engine/scene/ReferenceVisitor.h"
 #include "engine/content/JsonReader.h"
