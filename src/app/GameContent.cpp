@@ -24,6 +24,12 @@ void GameContent::LoadAll() {
     if (!_root.Exists(kBootScene)) {
         _report.Error(std::string(kBootScene), "", "file not found");
     }
+    // Every other file must at least be readable JSON (sprites, settings, layouts).
+    for (const std::string& path : _root.ListFiles("", ".json")) {
+        if (!path.starts_with("configs/") && !path.starts_with("templates/") && !path.starts_with("scenes/")) {
+            _root.ReadJson(path, _report);
+        }
+    }
     for (const std::string& path : _root.ListFiles(kScenesFolder, ".json")) {
         engine::SceneFile scene = _sceneLoader->Load(path, _report);
         ++_sceneCount;
