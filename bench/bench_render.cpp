@@ -46,7 +46,8 @@ constexpr glm::ivec2 kScreen{540, 960};
 constexpr int kZombies = 30;
 constexpr int kUiLayer = 6;
 constexpr float kFrameTime = 1.0f / 60.0f;
-const char* const kSkins[] = {"Walker_A", "Walker_B", "Walker_C", "Runner_A", "Runner_B", "Armored_A", "Exploder_A"};
+const char* const kSkins[] = {"Walker_A", "Walker_B",  "Walker_C",  "Runner_A",
+                              "Runner_B", "Armored_A", "Exploder_A"};
 
 struct Timings {
     std::vector<double> milliseconds;
@@ -65,7 +66,8 @@ std::size_t g_triangles = 0;
 std::size_t g_quads = 0;
 
 std::filesystem::path FindContent(const char* program) {
-    for (auto folder = std::filesystem::absolute(program).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    for (auto folder = std::filesystem::absolute(program).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
         if (std::filesystem::exists(folder / "content/scenes/Boot.json")) {
             return folder / "content";
         }
@@ -90,6 +92,15 @@ void CopyVisuals(const Node& from, Node& to) {
             to.AddComponent<Light>(*light);
         } else if (const auto* settings = dynamic_cast<const RenderSettings*>(&component)) {
             to.AddComponent<RenderSettings>(*settings);
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&component)) {
+            // A fight keeps its effects coming: each one replays as soon as it has played.
+            ParticleSystem copy(*particles);
+            copy.looping = true;
+            copy.playOnAwake = true;
+            copy.stopAction = ParticleStopAction::None;
+            to.AddComponent<ParticleSystem>(copy);
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+            to.AddComponent<LineRenderer>(*line);
         }
     }
     for (const auto& child : from.Children()) {
@@ -105,8 +116,10 @@ void AddHealthbar(Node& zombie) {
     root.SetLocalRotation(Quaternions::Euler(0.0f, 90.0f, 0.0f));
     root.SetLocalScale(glm::vec3(0.009f));
     root.AddComponent<RectTransform>().sizeDelta = {100.0f, 14.0f};
-    Canvas& canvas = root.AddComponent<Canvas>();
+    // The mode is set before the canvas wakes: a screen canvas would place its node on waking.
+    Canvas canvas;
     canvas.renderMode = CanvasRenderMode::WorldSpace;
+    root.AddComponent<Canvas>(canvas);
     Node& back = root.CreateChild("Background");
     RectTransform& backRect = back.AddComponent<RectTransform>();
     backRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -142,7 +155,8 @@ void AddHud(Scene& scene, Camera& interfaceCamera) {
     Text& amount = coins.AddComponent<Text>();
     amount.text = "12.5K";
     amount.color = {1.0f, 0.85f, 0.2f, 1.0f};
-    element("Aim", {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}).AddComponent<Image>().color = {1.0f, 1.0f, 1.0f, 0.8f};
+    element("Aim", {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}).AddComponent<Image>().color = {1.0f, 1.0f,
+                                                                                              1.0f, 0.8f};
     for (int i = 0; i < 5; ++i) {
         Node& slot = element("Slot", {0.5f, 0.0f}, {(i - 2) * 200.0f, 160.0f}, {170.0f, 170.0f});
         slot.AddComponent<Image>().color = {0.2f, 0.25f, 0.35f, 0.85f};
@@ -150,29 +164,41 @@ void AddHud(Scene& scene, Camera& interfaceCamera) {
     }
 }
 
-void AddEffects(Scene& scene) {
-    for (int i = 0; i < 3; ++i) {
-        Node& node = scene.CreateNode("Smoke");
-        node.SetLocalPosition({10.0f + i * 6.0f, 0.2f, -1.5f + i * 1.5f});
-        node.SetLocalRotation(Quaternions::Euler(-90.0f, 0.0f, 0.0f));
-        ParticleSystem effect;
-        effect.looping = true;
-        effect.emissionRate = 40.0f;
-        effect.startSpeed = {0.5f, 1.5f};
-        effect.startSize = {0.2f, 0.5f};
-        effect.endSizeScale = 2.0f;
-        effect.startColor = {0.9f, 0.5f, 0.2f, 0.8f};
-        effect.endColor = {0.3f, 0.3f, 0.3f, 0.0f};
-        node.AddComponent<ParticleSystem>(effect);
+// What a busy moment of a fight shows: hits on several zombies, two rising from the ground, an
+// explosion, the muzzle flash and a spray of bullet trails; the effects are the game's own.
+void AddEffects(Scene& scene, TemplateLibrary& templates, ContentReport& report) {
+    struct Placement {
+        const char* effect;
+        glm::vec3 position;
+    };
+    const Placement placements[] = {
+        {"templates/fx/Hit.json", {5.0f, 1.3f, -2.5f}},
+        {"templates/fx/Hit.json", {5.0f, 1.4f, 0.0f}},
+        {"templates/fx/Hit.json", {9.0f, 1.2f, 1.25f}},
+        {"templates/fx/HeadHit.json", {9.0f, 1.7f, -1.25f}},
+        {"templates/fx/Hit.json", {13.0f, 1.3f, 0.0f}},
+        {"templates/fx/Appear.json", {21.0f, 0.0f, 2.5f}},
+        {"templates/fx/Appear.json", {25.0f, 0.0f, -1.25f}},
+        {"templates/fx/ZombieExplosion.json", {17.0f, 0.5f, 1.0f}},
+        {"templates/fx/muzzle/Rifle.json", {0.2f, 1.4f, 0.3f}},
+    };
+    for (const Placement& placement : placements) {
+        const TemplateLibrary::Lookup effect = templates.Get(placement.effect, report);
+        if (effect.root != nullptr) {
+            Node& node = scene.CreateNode(effect.root->Name());
+            CopyVisuals(*effect.root, node);
+            node.SetLocalPosition(placement.position);
+        }
     }
-    for (int i = 0; i < 8; ++i) {
-        LineRenderer& trail = scene.CreateNode("Trail").AddComponent<LineRenderer>();
-        trail.SetPosition(0, {0.3f, 1.4f, 0.3f});
-        trail.SetPosition(1, {8.0f + i * 3.0f, 1.2f, -2.0f + (i % 4)});
-        trail.startWidth = 0.025f;
-        trail.endWidth = 0.01f;
-        trail.startColor = {1.0f, 0.96f, 0.6f, 1.0f};
-        trail.endColor = {1.0f, 0.96f, 0.6f, 0.25f};
+    const TemplateLibrary::Lookup trail = templates.Get("templates/fx/BulletTrail.json", report);
+    for (int i = 0; trail.root != nullptr && i < 8; ++i) {
+        Node& node = scene.CreateNode("Trail");
+        CopyVisuals(*trail.root, node);
+        if (auto* line = node.GetComponentInChildren<LineRenderer>()) {
+            line->SetPosition(0, {0.3f, 1.4f, 0.3f});
+            line->SetPosition(1,
+                              {8.0f + static_cast<float>(i) * 3.0f, 1.2f, -2.0f + static_cast<float>(i % 4)});
+        }
     }
 }
 
@@ -208,7 +234,7 @@ public:
             for (const BatchRange& range : {pass.opaque, pass.transparent}) {
                 for (std::uint32_t i = 0; i < range.count; ++i) {
                     const MeshBatch& batch = game.batches[range.first + i];
-                    g_triangles += batch.count * meshes.TriangleCount(batch.mesh);
+                    g_triangles += batch.count * meshes.TriangleCount(batch.mesh, batch.detail);
                 }
             }
         }
@@ -220,15 +246,15 @@ public:
         CameraPass pass = game.passes.front();
         pass.clearFlags = CameraClearFlags::SolidColor;
         pass.worldQuads = pass.screenQuads = {};
-        std::size_t boxes = g_triangles / meshes.TriangleCount(PrimitiveMesh::Box);
-        if (const char* b = std::getenv("BOXES")) boxes = std::stoul(b);
+        const std::size_t boxes = g_triangles / meshes.TriangleCount(PrimitiveMesh::Box);
         // The boxes stand on a grid over the part of the level the camera sees, as the level does.
         const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(boxes))));
         for (std::size_t i = 0; i < boxes; ++i) {
             const float x = 2.0f + 38.0f * static_cast<float>(i / columns) / static_cast<float>(columns);
             const float z = -6.0f + 12.0f * static_cast<float>(i % columns) / static_cast<float>(columns);
             MeshInstance instance;
-            instance.model = glm::scale(glm::translate(glm::mat4(1.0f), {x, 0.4f, z}), glm::vec3(0.35f, 0.8f, 0.35f));
+            instance.model =
+                glm::scale(glm::translate(glm::mat4(1.0f), {x, 0.4f, z}), glm::vec3(0.35f, 0.8f, 0.35f));
             const glm::mat3 normal = glm::inverseTranspose(glm::mat3(instance.model));
             instance.normal0 = glm::vec4(normal[0], 1.0f);
             instance.normal1 = glm::vec4(normal[1], 0.0f);
@@ -236,7 +262,7 @@ public:
             instance.color = {0.5f, 0.6f, 0.4f, 1.0f};
             _bare.instances.push_back(instance);
         }
-        _bare.batches.push_back({PrimitiveMesh::Box, 0, static_cast<std::uint32_t>(boxes)});
+        _bare.batches.push_back({PrimitiveMesh::Box, MeshDetail::Full, 0, static_cast<std::uint32_t>(boxes)});
         pass.opaque = {0, 1};
         pass.transparent = {};
         _bare.passes.push_back(pass);
@@ -281,15 +307,17 @@ private:
             CopyVisuals(*root, scene.CreateNode(root->Name()));
         }
         for (int i = 0; i < kZombies; ++i) {
-            const std::string path = std::string("templates/enemies/skins/") + kSkins[i % std::size(kSkins)] + ".json";
+            const std::string path =
+                std::string("templates/enemies/skins/") + kSkins[i % std::size(kSkins)] + ".json";
             const TemplateLibrary::Lookup skin = templates.Get(path, report);
             if (skin.root == nullptr) {
                 continue;
             }
             Node& zombie = scene.CreateNode("Zombie");
             CopyVisuals(*skin.root, zombie.CreateChild("Model"));
-            zombie.SetLocalPose({5.0f + static_cast<float>(i / 5) * 4.0f, 0.0f, -2.5f + static_cast<float>(i % 5) * 1.25f},
-                                Quaternions::Euler(0.0f, -90.0f, 0.0f));
+            zombie.SetLocalPose(
+                {5.0f + static_cast<float>(i / 5) * 4.0f, 0.0f, -2.5f + static_cast<float>(i % 5) * 1.25f},
+                Quaternions::Euler(0.0f, -90.0f, 0.0f));
             AddHealthbar(zombie);
         }
         Node& rig = scene.CreateNode("CameraRig");
@@ -303,7 +331,7 @@ private:
         interface.cullingMask = LayerMask{1u << kUiLayer};
         interface.depth = 1.0f;
         AddHud(scene, interface);
-        AddEffects(scene);
+        AddEffects(scene, templates, report);
     }
 
     static double Finish(std::chrono::steady_clock::time_point start) {
@@ -336,8 +364,12 @@ void Measure(benchmark::State& state, Timings& timings, double (RenderBench::*fr
     state.counters["triangles"] = static_cast<double>(g_triangles);
 }
 
-void BM_GameFrame(benchmark::State& state) { Measure(state, g_game, &RenderBench::GameFrame); }
-void BM_BareInstancedDraw(benchmark::State& state) { Measure(state, g_bare, &RenderBench::BareFrame); }
+void BM_GameFrame(benchmark::State& state) {
+    Measure(state, g_game, &RenderBench::GameFrame);
+}
+void BM_BareInstancedDraw(benchmark::State& state) {
+    Measure(state, g_bare, &RenderBench::BareFrame);
+}
 
 BENCHMARK(BM_GameFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInstancedDraw)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);

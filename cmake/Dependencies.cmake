@@ -49,5 +49,3 @@ endif()
 # GL functions are loaded through SDL_GL_GetProcAddress at run time, so GL contributes its header only.
 find_path(GL_CORE_INCLUDE_DIR GL/glcorearb.h REQUIRED)
 target_include_directories(zm_sdl2 SYSTEM INTERFACE ${GL_CORE_INCLUDE_DIR})
-# zm_engine is declared in src/; the call runs once the whole tree has been read.
-cmake_language(DEFER CALL target_link_libraries zm_engine PUBLIC zm_sdl2 zm_stb)

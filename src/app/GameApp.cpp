@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <thread>
 
+#include "app/Gallery.h"
 #include "app/GameContent.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -72,7 +73,8 @@ int GameApp::Run() {
         return kExitBadInput;
     }
     OpenLogs();
-    if (!LoadContent() || !OpenStorage() || !BuildBootScene() || !OpenWindow()) {
+    if (!LoadContent() || !OpenStorage() || !(_options.gallery ? BuildGallery() : BuildBootScene()) ||
+        !OpenWindow()) {
         return kExitBadInput;
     }
     RunLoop();
@@ -169,8 +171,7 @@ bool GameApp::LoadContent() {
     return true;
 }
 
-bool GameApp::BuildBootScene() {
-    engine::SceneFile boot = _content->TakeBootScene();
+void GameApp::CreateEngine() {
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
     _engine->GetInput().SetScreenSize(_options.screen);
@@ -180,7 +181,22 @@ bool GameApp::BuildBootScene() {
     engine::Engine* runtime = _engine.get();
     Loom::Core::LoomEngine::SetObjectFinder(
         [runtime](std::string_view name) { return runtime->Scenes().FindNode(name, true) != nullptr; });
+}
 
+bool GameApp::BuildGallery() {
+    CreateEngine();
+    _gallery = std::make_unique<Gallery>(*_content);
+    if (_options.galleryPage > _gallery->PageCount()) {
+        PrintError(fmt::format("option --gallery-page: the gallery has {} pages", _gallery->PageCount()));
+        return false;
+    }
+    _gallery->Build(*_engine, _options.galleryPage, _options.screen);
+    return true;
+}
+
+bool GameApp::BuildBootScene() {
+    engine::SceneFile boot = _content->TakeBootScene();
+    CreateEngine();
     // Settings from the command line win over the authored ones, before the bootstrap wakes up.
     for (const auto& root : boot.Roots) {
         if (auto* game = root->GetComponentInChildren<Tarnwick::Game>(true)) {
@@ -221,29 +237,42 @@ bool GameApp::OpenWindow() {
     if (_options.headless) {
         return true;
     }
-    std::string problem;
-    if (!engine::SdlWindow::DisplayAvailable()) {
-        problem = "no display available";
-    } else {
-        _window = engine::SdlWindow::Open({_options.screen, _options.fullscreen, _options.vsync, "Zombie Merge"}, problem);
+    std::string problem = "no display available";
+    if (engine::SdlWindow::DisplayAvailable()) {
+        const engine::SdlWindow::Settings window{_options.screen, _options.fullscreen, _options.vsync, "Zombie Merge"};
+        _window = engine::SdlWindow::Open(window, problem);
     }
     if (!_window) {
         PrintError(problem + ": running headless");
         _options.headless = true;
         return true;
     }
-    engine::ContentReport report;
-    _renderer = engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem);
-    for (const std::string& line : report.Lines()) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
-    if (!_renderer || report.HasErrors()) {
-        PrintError(_renderer ? fmt::format("the sprites in {} have {} error(s)", _contentDirectory, report.ErrorCount())
-                             : problem);
+    if (!CreateRenderer()) {
         return false;
     }
     Loom::A::Log("Drawing with " + _window->Description(), "[GameApp]");
     _engine->AddPhaseHook(engine::FramePhase::Render, [this] { DrawFrame(); });
+    return true;
+}
+
+bool GameApp::CreateRenderer() {
+    engine::ContentReport report;
+    engine::GlRendererOptions rendering;
+    // Only a screenshot needs the last frame kept readable, which costs a copy a frame.
+    rendering.keepLastFrame = !_options.screenshotPath.empty();
+    std::string problem;
+    _renderer = engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem, rendering);
+    for (const std::string& line : report.Lines()) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (!_renderer) {
+        PrintError(problem);
+        return false;
+    }
+    if (report.HasErrors()) {
+        PrintError(fmt::format("the sprites in {} have {} error(s)", _contentDirectory, report.ErrorCount()));
+        return false;
+    }
     return true;
 }
 
@@ -259,7 +288,8 @@ bool GameApp::WriteScreenshot() const {
         PrintError("no frame was drawn, so there is no screenshot to write to " + _options.screenshotPath);
         return false;
     }
-    if (std::string problem = engine::PngWriter::Write(_options.screenshotPath, size, pixels); !problem.empty()) {
+    const std::string problem = engine::PngWriter::Write(_options.screenshotPath, size, pixels);
+    if (!problem.empty()) {
         PrintError(problem);
         return false;
     }
@@ -318,7 +348,11 @@ void GameApp::RunLoop() {
 }
 
 bool GameApp::WriteDump(const std::string& path) const {
-    std::string problem = StateDump::Write(path, StateDump::Build(*_engine, _game));
+    nlohmann::ordered_json state = StateDump::Build(*_engine, _game);
+    if (_gallery) {
+        state["gallery"] = _gallery->State();
+    }
+    std::string problem = StateDump::Write(path, state);
     if (!problem.empty()) {
         PrintError(problem);
         return false;

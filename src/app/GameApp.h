@@ -24,6 +24,7 @@ class Game;
 
 namespace app {
 
+class Gallery;
 class GameContent;
 
 // The program: sets up the platform (data directory, logs, storage, content), builds the boot
@@ -54,10 +55,14 @@ private:
     void OpenLogs();
     bool OpenStorage();
     bool LoadContent();
+    void CreateEngine();
     bool BuildBootScene();
+    // The art review instead of the boot scene (--gallery).
+    bool BuildGallery();
     // Opens the window and the renderer unless headless; without a display it says so and the
     // run goes on headless. False only for what must stop the program (no font, broken sprites).
     bool OpenWindow();
+    bool CreateRenderer();
     void DrawFrame();
     bool WriteScreenshot() const;
     void RunLoop();
@@ -72,6 +77,7 @@ private:
     engine::FileLogSink _logFile;
     engine::MultiLogSink _logs;
     std::unique_ptr<GameContent> _content;
+    std::unique_ptr<Gallery> _gallery;
     std::unique_ptr<engine::KeyValueStore> _storage;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::SdlWindow> _window;

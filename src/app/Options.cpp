@@ -34,6 +34,14 @@ bool ParseScreen(const std::string& text, glm::ivec2& size) {
     return true;
 }
 
+bool ParseGalleryPage(const std::string& text, int& page) {
+    if (text == "all") {
+        page = 0;
+        return true;
+    }
+    return ParseNumber(text, page) && page >= 1;
+}
+
 }  // namespace
 
 Options::Result Options::Parse(const std::vector<std::string>& arguments) {
@@ -114,6 +122,15 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.verbosity = text;
+        } else if (name == "--gallery") {
+            options.gallery = true;
+        } else if (name == "--gallery-page") {
+            if (!value(text)) return result;
+            if (!ParseGalleryPage(text, options.galleryPage)) {
+                bad(text, "a page number from 1, or all");
+                return result;
+            }
+            options.gallery = true;
         } else {
             result.error = fmt::format("unknown option \"{}\" (see --help)", name);
             return result;
@@ -144,7 +161,10 @@ std::string Options::Usage() {
            "  --frames N             stop after N frames (a script may run longer)\n"
            "  --script FILE          run the commands of FILE (docs/automation.md)\n"
            "  --dump-state FILE      write the game's state as JSON when the program stops\n"
-           "  --verbosity LEVEL      None, Verbose, Normal, ErrorsAndWarnings or Errors\n";
+           "  --verbosity LEVEL      None, Verbose, Normal, ErrorsAndWarnings or Errors\n"
+           "  --gallery              instead of the game, show every template for an art review\n"
+           "  --gallery-page N|all   the gallery's page to show (default 1), or all side by side\n"
+           "                         (with --screen 2160x960 for four pages); implies --gallery\n";
 }
 
 }  // namespace app

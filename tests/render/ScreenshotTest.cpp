@@ -2,9 +2,9 @@
 // start up, and checks the screenshot it writes: the world and the interface must both be there.
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
 #include <cstdlib>
 #include <glm/glm.hpp>
-#include <stb_image.h>
 #include <string>
 
 #include "support/TempDir.h"
@@ -40,8 +40,8 @@ protected:
         const auto path = zm::test::CurrentTestDataDir() / "shot.png";
         const std::string command = std::string(ZM_GAME_BINARY) + " --content " + ZM_SOURCE_DIR "/content" +
                                     " --data-dir " + zm::test::CurrentTestDataDir().string() +
-                                    " --dt 0.0166667 --frames 120 --verbosity Errors --screenshot " + path.string() +
-                                    " " + extraOptions;
+                                    " --dt 0.0166667 --frames 120 --verbosity Errors --screenshot " +
+                                    path.string() + " " + extraOptions;
         const int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command;
         Picture picture;
@@ -68,7 +68,8 @@ TEST_F(ScreenshotTest, TheGameShowsItsWorldAndItsInterface) {
     EXPECT_GT(sky.z, sky.x + 40.0f) << "sky " << sky.x << " " << sky.y << " " << sky.z;
     // The ground fills the bottom, in a colour far from the sky's.
     const glm::vec3 ground = picture.Mean(0, picture.height - 80, picture.width, picture.height);
-    EXPECT_GT(glm::distance(ground, sky), 60.0f) << "ground " << ground.x << " " << ground.y << " " << ground.z;
+    EXPECT_GT(glm::distance(ground, sky), 60.0f)
+        << "ground " << ground.x << " " << ground.y << " " << ground.z;
 
     // The level label sits at the top centre: a dark plate with white letters on it.
     int white = 0;

@@ -222,11 +222,13 @@ RUNNER_LOOKS = {
 # Warning colours: a glowing orange belly under a torn shirt, yellow eyes and blisters.
 EXPLODER_LOOK = Look(skin="#a4c639", shirt="#6b3f2a", pants="#4e3b2b", shoes="#2b1d12", eyes="#ffea00",
                      mouth="#ff6d00", sleeves=False, belly="#ff5722")
+# The armour is light steel (or army olive) over dark clothes, so the pieces that the first shots
+# knock off read at a glance.
 ARMORED_LOOKS = {
     "Armored_A": (Look(skin="#7e9a6a", shirt="#3e4a3d", pants="#2e3a2e", shoes="#1c1c1c", eyes=ZOMBIE_EYES,
-                       mouth=ZOMBIE_MOUTH), "#37474f", "#546e7a"),
+                       mouth=ZOMBIE_MOUTH), "#607d8b", "#cfd8dc"),
     "Armored_B": (Look(skin="#87a070", shirt="#4d4033", pants="#3b3226", shoes="#1c1c1c", eyes=ZOMBIE_EYES,
-                       mouth=ZOMBIE_MOUTH), "#556b2f", "#6b7f3a"),
+                       mouth=ZOMBIE_MOUTH), "#78834a", "#d7c98f"),
 }
 
 

@@ -33,8 +33,12 @@ def particles(count, lifetime, speed, size, colors, shape="Cone", angle=25.0, gr
     return component("ParticleSystem", fields)
 
 
-def effect(name, system, rotation=None):
-    return template_file(node(name, rotation=rotation, components=[system] if USE_PARTICLES else None))
+def effect(name, system, rotation=None, children=None):
+    """The root's system is the one that plays longest: when it stops, the root removes itself and
+    its children with it."""
+    if not USE_PARTICLES:
+        return template_file(node(name, rotation=rotation))
+    return template_file(node(name, rotation=rotation, components=[system], children=children))
 
 
 def trail(name, width, color):
@@ -65,16 +69,21 @@ def files():
     result["templates/fx/BulletTrail.json"] = trail("BulletTrail", 0.025, "#fff59dff")
     result["templates/fx/BulletTrailHeavy.json"] = trail("BulletTrailHeavy", 0.06, "#ffe082ff")
     result["templates/fx/Hit.json"] = effect("Hit", particles(
-        8, (0.2, 0.35), (1.5, 3.5), (0.05, 0.1), ("#7b1e1e", "#3e0a0a00"), shape="Hemisphere", gravity=1.0,
+        10, (0.2, 0.35), (1.5, 3.5), (0.08, 0.14), ("#d32f2f", "#6d0a0a00"), shape="Hemisphere", gravity=1.0,
         destroy=False, play_on_awake=False))
     result["templates/fx/HeadHit.json"] = effect("HeadHit", particles(
-        22, (0.3, 0.6), (2.0, 5.0), (0.07, 0.14), ("#8e1b1b", "#3e0a0a00"), shape="Sphere", gravity=1.2))
+        26, (0.3, 0.6), (2.0, 5.0), (0.1, 0.18), ("#e53935", "#6d0a0a00"), shape="Sphere", gravity=1.2))
     result["templates/fx/Appear.json"] = effect("Appear", particles(
-        18, (0.4, 0.8), (1.5, 3.5), (0.12, 0.25), ("#6d4c41", "#3e272300"), shape="Hemisphere",
+        18, (0.4, 0.8), (1.5, 3.5), (0.14, 0.28), ("#795548", "#3e272300"), shape="Hemisphere",
         gravity=1.0), UP)
+    # A white-hot flash inside a ball of fire that rolls out into smoke: the danger the player was
+    # warned of.
+    flash = node("Flash", components=[particles(
+        14, (0.25, 0.45), (0.5, 2.0), (0.8, 1.4), ("#fffde7", "#ff6d0000"), shape="Sphere", end_size=1.4,
+        destroy=False, seed=7)])
     result["templates/fx/ZombieExplosion.json"] = effect("ZombieExplosion", particles(
-        60, (0.4, 0.9), (3.0, 8.0), (0.3, 0.7), ("#ffab00", "#5d403700"), shape="Sphere", gravity=0.3,
-        end_size=1.8))
+        60, (0.4, 0.9), (3.0, 8.0), (0.3, 0.7), ("#ffc400", "#3e2f2a00"), shape="Sphere", gravity=0.3,
+        end_size=1.8), children=[flash])
     result["templates/fx/MergeFX.json"] = effect("MergeFX", particles(
         24, (0.3, 0.6), (1.0, 3.0), (0.08, 0.16), ("#ffd54f", "#fff8e100"), shape="Sphere", end_size=0.2))
     result["templates/fx/CharacterUpgradeFX.json"] = effect("CharacterUpgradeFX", particles(

@@ -6,14 +6,17 @@ GOLD = "#ffc83d"
 
 
 def flying_money():
-    # A coin standing on its edge, so it reads as a coin from the side camera.
-    root = node("FlyingMoney", children=[
-        mesh("Coin", "Cylinder", GOLD, position=(0, 0.2, 0), scale=(0.32, 0.025, 0.32), rotation=(90, 0, 0)),
-        mesh("Rim", "Cylinder", "#e0a800", position=(0, 0.2, 0), scale=(0.36, 0.018, 0.36),
-             rotation=(90, 0, 0)),
-        mesh("Mark", "Box", "#fff3b0", position=(0, 0.2, -0.03), scale=(0.06, 0.16, 0.01),
-             cast_shadows=False)])
-    return template_file(root)
+    # A coin standing on its edge, so it reads as a coin from the side camera, with a raised face
+    # and a bright bar on both sides, whichever way it spins.
+    parts = [mesh("Coin", "Cylinder", GOLD, position=(0, 0.2, 0), scale=(0.32, 0.025, 0.32), rotation=(90, 0, 0)),
+             mesh("Rim", "Cylinder", "#e0a800", position=(0, 0.2, 0), scale=(0.36, 0.018, 0.36),
+                  rotation=(90, 0, 0)),
+             mesh("Face", "Cylinder", "#ffd966", position=(0, 0.2, 0), scale=(0.24, 0.03, 0.24),
+                  rotation=(90, 0, 0), cast_shadows=False)]
+    for side, z in (("Front", -0.031), ("Back", 0.031)):
+        parts.append(mesh(f"Mark{side}", "Box", "#fff3b0", position=(0, 0.2, z), scale=(0.05, 0.15, 0.01),
+                          cast_shadows=False))
+    return template_file(node("FlyingMoney", children=parts))
 
 
 def appeared_hole():
@@ -63,10 +66,10 @@ def files():
     return {
         "templates/FlyingMoney.json": flying_money(),
         "templates/fx/AppearedHole.json": appeared_hole(),
-        "templates/armor/HelmetPiece.json": helmet_piece("HelmetPiece", "#37474f", "#546e7a", 1.0),
-        "templates/armor/HeavyHelmetPiece.json": helmet_piece("HeavyHelmetPiece", "#263238", "#b0bec5", 1.12),
-        "templates/armor/VestPiece.json": vest_piece("VestPiece", "#37474f", "#546e7a", heavy=False),
-        "templates/armor/HeavyVestPiece.json": vest_piece("HeavyVestPiece", "#263238", "#b0bec5", heavy=True),
+        "templates/armor/HelmetPiece.json": helmet_piece("HelmetPiece", "#607d8b", "#cfd8dc", 1.0),
+        "templates/armor/HeavyHelmetPiece.json": helmet_piece("HeavyHelmetPiece", "#37474f", "#ffb300", 1.12),
+        "templates/armor/VestPiece.json": vest_piece("VestPiece", "#607d8b", "#cfd8dc", heavy=False),
+        "templates/armor/HeavyVestPiece.json": vest_piece("HeavyVestPiece", "#37474f", "#ffb300", heavy=True),
         "templates/EnemiesQueueLimiter.json": enemies_queue_limiter(),
         "templates/ui/Healthbar.json": healthbar(),
         "templates/ui/Curtain.json": template_file(node("Curtain")),

@@ -11,6 +11,7 @@ import random
 
 from .nodes import USE_LIGHTS, box_collider, component, instance, mesh, node, num
 from .props import THEMES, line_sides
+from .scenery import scenery
 
 ARMOR_SETS = {name: f"configs/ArmorSet/{name}.json" for name in ("Light", "Medium", "Heavy")}
 FACING_PLUS_X = (0, 90, 0)
@@ -136,11 +137,22 @@ def environment(theme, length):
                 flat("Lane", theme["lane"], (middle, 0.005, 0), (span, 0.01, 4.4)),
                 node("Stripes", children=stripes),
                 walls(theme, start, end),
-                node("Props", children=line_sides(theme, length, rng, CLEAR_LANE, HALF_WIDTH))]
+                node("Props", children=line_sides(theme, length, rng, CLEAR_LANE, HALF_WIDTH)),
+                scenery(theme, start, end, HALF_WIDTH, rng)]
     if USE_LIGHTS:
-        sun = component("Light", {"color": theme["sun"]})
-        children.insert(0, node("Sun", rotation=(50, 60, 0), components=[sun]))
+        children.insert(0, sun_and_sky(theme))
     return node("Environment", children=children)
+
+
+def sun_and_sky(theme):
+    fog_start, fog_end = theme["fog"]
+    light = {"color": theme["sun"]}
+    if "sun_intensity" in theme:
+        light["intensity"] = theme["sun_intensity"]
+    sky = component("RenderSettings", {"ambientColor": theme["ambient"], "skyColor": theme["sky"],
+                                       "horizonColor": theme["horizon"], "groundColor": theme["below"],
+                                       "fogStart": fog_start, "fogEnd": fog_end})
+    return node("Sun", rotation=(50, 60, 0), components=[component("Light", light), sky])
 
 
 # --- one level ---------------------------------------------------------------------------------------

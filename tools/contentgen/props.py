@@ -5,21 +5,44 @@ parts (for physics and the navigation mesh) and its visible parts as children.
 """
 from .nodes import box_collider, mesh, node, upright
 
+# Per theme: the lane's colours, the prop kinds along its sides, the scenery beyond the walls, and
+# the sky: `sky`, `horizon` (also the fog) and `below` (the sky under the horizon), the ambient
+# light, the fog's range and the sun.
 THEMES = {
     "street": dict(ground="#5b5f66", lane="#6c7079", line="#e0e0e0", wall="#a1553a", wall_top="#7f3f2a",
-                   sun="#fff4e0", props=["car", "barrel", "crate", "lamp", "dumpster", "barrier"]),
+                   sun="#fff4e0", props=["car", "barrel", "crate", "lamp", "dumpster", "barrier"],
+                   scenery="city", buildings=["#d9c7a7", "#c97b63", "#9fb3c8", "#e8d9b5", "#b0785a"],
+                   outskirts="#9e9e9e", sky="#5c9ae6", horizon="#cfe3f5", below="#8a8f96", ambient="#8c95a8",
+                   fog=(30, 120)),
     "farm": dict(ground="#6a994e", lane="#a68a64", line="#c9b48a", wall="#8d6e63", wall_top="#6d4c41",
-                 sun="#fff1c1", props=["hay", "fence", "crate", "tree", "barrel"]),
+                 sun="#fff1c1", props=["hay", "fence", "crate", "tree", "barrel"],
+                 scenery="farm", hills=["#7cb35a", "#8fbf5f", "#6a9f48"], leaves=["#2d6a4f", "#40916c"],
+                 outskirts="#79a85a", sky="#4fa3e8", horizon="#e6f2d9", below="#7aa35a", ambient="#909f88",
+                 fog=(30, 130)),
     "industrial": dict(ground="#8d99ae", lane="#7d8799", line="#ffd166", wall="#6c757d", wall_top="#495057",
-                       sun="#eef4ff", props=["container", "barrier", "barrel", "crate", "pallet"]),
+                       sun="#eef4ff", props=["container", "barrier", "barrel", "crate", "pallet"],
+                       scenery="works", buildings=["#adb5bd", "#8e9aaf", "#cbc0d3", "#9aa5b1"],
+                       outskirts="#7d8597", sky="#8fa7bf", horizon="#dde2e6", below="#858c96", ambient="#8f97a4",
+                       fog=(25, 100)),
     "desert": dict(ground="#d4a373", lane="#c8965f", line="#e9c46a", wall="#bc6c25", wall_top="#9c5a1f",
-                   sun="#ffe8b0", props=["cactus", "rock", "crate", "wreck", "barrel"], rock="#a1887f"),
+                   sun="#ffe8b0", props=["cactus", "rock", "crate", "wreck", "barrel"], rock="#a1887f",
+                   scenery="desert", rocks=["#b5654a", "#c47a53", "#a0522d"], hills=["#e0b382", "#d9a66b"],
+                   outskirts="#dcae7c", sky="#5fa8e0", horizon="#f6dcb0", below="#d4a373", ambient="#b09a86",
+                   fog=(35, 140)),
     "night": dict(ground="#3d405b", lane="#4a4e6d", line="#f2cc8f", wall="#2b2d42", wall_top="#1d1e2c",
-                  sun="#aab8ff", props=["car", "lamp", "dumpster", "barrel", "crate"]),
-    "snow": dict(ground="#e8f1f2", lane="#cfdde3", line="#9fb3c8", wall="#a9bcd0", wall_top="#8aa1b8",
-                 sun="#f2f8ff", props=["pine", "crate", "car", "rock", "barrier"]),
+                  sun="#aab8ff", props=["car", "lamp", "dumpster", "barrel", "crate"],
+                  scenery="city", buildings=["#3a3f5c", "#44405e", "#2f3550", "#4a4a66"], windows="#ffd166",
+                  roof="#1d1e2c", outskirts="#2f3247", sky="#0e1433", horizon="#3a3f73", below="#23253a",
+                  ambient="#4f5585", fog=(18, 80), sun_intensity=0.7),
+    "snow": dict(ground="#dce7ed", lane="#9fb1be", line="#e8f1f5", wall="#a9bcd0", wall_top="#8aa1b8",
+                 sun="#f2f8ff", props=["pine", "crate", "car", "rock", "barrier"],
+                 scenery="forest", leaves=["#1b4332"], snowcaps=True, hills=["#f4f8fb", "#e3edf3"],
+                 outskirts="#e6eef2", sky="#9ec5e8", horizon="#f0f6fa", below="#dfe9ee", ambient="#98a6b8",
+                 fog=(20, 90), sun_intensity=0.85),
     "graveyard": dict(ground="#4a5d3a", lane="#5c5247", line="#8a7f6f", wall="#6d6875", wall_top="#514d57",
-                      sun="#d7e3c8", props=["tombstone", "tree", "fence", "rock", "crate"], leaves="#3a3a32"),
+                      sun="#d7e3c8", props=["tombstone", "tree", "fence", "rock", "crate"], leaves=["#3a3a32"],
+                      scenery="graves", hills=["#3f5233", "#4a5d3a"], outskirts="#45573a", sky="#5d6b73",
+                      horizon="#a9b5a4", below="#4a5d3a", ambient="#737d73", fog=(14, 70), sun_intensity=0.85),
 }
 
 # Props that lie along the level instead of turning any way, and how far they reach from their
@@ -136,7 +159,7 @@ def fence(name, position, yaw, rng, theme):
 
 
 def tree(name, position, yaw, rng, theme):
-    leaves = theme.get("leaves", "#2d6a4f")
+    leaves = theme.get("leaves", ["#2d6a4f"])[0]
     height = rng.uniform(2.2, 3.2)
     parts = [upright("Trunk", "#6d4c41", 0.3, height, (0, 0, 0)),
              mesh("Crown", "Sphere", leaves, position=(0, height + 0.6, 0), scale=(1.8, 1.6, 1.8)),

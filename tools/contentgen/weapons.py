@@ -79,21 +79,28 @@ def mp5():
 
 
 def uzi():
-    parts = [box("Receiver", "#3a4250", (0, 0.04, 0.06), (0.05, 0.07, 0.26)),
-             bar_along_z("Barrel", STEEL, 0.02, 0.05, (0, 0.04, 0.2)),
-             box("Magazine", "#2b313b", (0, -0.09, 0.0), (0.026, 0.2, 0.036)),
-             box("Grip", "#2b313b", (0, -0.04, 0.0), (0.034, 0.09, 0.05)),
-             box("Cocking", "#5c6778", (0, 0.08, 0.05), (0.015, 0.012, 0.04))]
-    return parts, (0.225, 0.04), (-0.02, -0.03, 0.13), (-0.3, -0.32, -0.08)
+    # Compact and square, the magazine in the grip, a folded wire stock behind.
+    parts = [box("Receiver", "#3a4250", (0, 0.04, 0.07), (0.045, 0.055, 0.24)),
+             box("TopCover", "#4b5566", (0, 0.072, 0.06), (0.04, 0.012, 0.2)),
+             bar_along_z("Barrel", STEEL, 0.022, 0.05, (0, 0.04, 0.21)),
+             box("Grip", "#2b313b", (0, -0.035, 0.01), (0.036, 0.08, 0.05)),
+             box("Magazine", "#1f242c", (0, -0.1, 0.01), (0.028, 0.07, 0.04)),
+             box("TriggerGuard", "#2b313b", (0, -0.012, 0.06), (0.012, 0.022, 0.05)),
+             box("StockArm", "#6b7585", (0, 0.02, -0.1), (0.04, 0.012, 0.16)),
+             box("StockButt", "#6b7585", (0, 0.0, -0.18), (0.045, 0.05, 0.012))]
+    return parts, (0.235, 0.04), (-0.02, -0.03, 0.13), (-0.3, -0.32, -0.08)
 
 
 def p90():
-    parts = [box("Body", "#c2b280", (0, 0.02, 0.04), (0.06, 0.1, 0.5)),
-             box("Magazine", "#e6b450", (0, 0.085, 0.05), (0.05, 0.025, 0.32)),
-             box("Thumbhole", "#8c7d55", (0, -0.04, -0.08), (0.055, 0.06, 0.16)),
-             bar_along_z("Barrel", BLACK, 0.022, 0.06, (0, 0.03, 0.31)),
+    # A bullpup with the see-through magazine along its top and the thumbhole grip below.
+    parts = [box("Body", "#2f3136", (0, 0.02, 0.04), (0.06, 0.08, 0.46)),
+             box("Nose", "#2f3136", (0, 0.0, 0.25), (0.055, 0.05, 0.08), rotation=(18, 0, 0)),
+             box("Magazine", "#e6b450", (0, 0.078, 0.05), (0.05, 0.03, 0.32)),
+             box("Thumbhole", "#4a4d52", (0, -0.045, -0.06), (0.055, 0.05, 0.18)),
+             box("Grip", "#2f3136", (0, -0.07, 0.0), (0.04, 0.06, 0.05), rotation=(15, 0, 0)),
+             bar_along_z("Barrel", BLACK, 0.022, 0.06, (0, 0.03, 0.3)),
              box("Sight", BLACK, (0, 0.11, 0.12), (0.03, 0.03, 0.07))]
-    return parts, (0.34, 0.03), (0, -0.02, 0.2), (-0.3, -0.32, 0.0)
+    return parts, (0.33, 0.03), (0, -0.02, 0.2), (-0.3, -0.32, 0.0)
 
 
 def ak12():
@@ -154,30 +161,35 @@ def m4():
 
 
 def m240():
-    parts = [box("Receiver", "#2b2b2b", (0, 0.04, 0.1), (0.08, 0.12, 0.45)),
+    # Heavy and olive: a big receiver, a perforated barrel shroud, the ammunition box on the right.
+    parts = [box("Receiver", "#4b5320", (0, 0.04, 0.1), (0.085, 0.12, 0.45)),
+             box("FeedCover", "#3b4219", (0, 0.11, 0.12), (0.08, 0.02, 0.3)),
              bar_along_z("Barrel", STEEL, 0.036, 0.6, (0, 0.05, 0.62)),
-             box("BarrelShroud", "#3a3a3a", (0, 0.05, 0.42), (0.06, 0.06, 0.2)),
-             box("AmmoBox", OLIVE, (-0.08, -0.05, 0.1), (0.08, 0.12, 0.14)),
-             box("Belt", "#c9a227", (-0.045, 0.02, 0.1), (0.03, 0.02, 0.08)),
+             bar_along_z("BarrelShroud", "#2b2b2b", 0.06, 0.26, (0, 0.05, 0.45)),
+             box("AmmoBox", OLIVE, (0.075, -0.07, 0.12), (0.08, 0.13, 0.16)),
+             box("Belt", "#c9a227", (0.05, 0.03, 0.12), (0.03, 0.03, 0.09)),
              grip("#2b2b2b", center=(0, -0.06, -0.04)),
-             rifle_stock("#2b2b2b", 0.3, y=0.02, height=0.11),
+             rifle_stock("#4b5320", 0.3, y=0.02, height=0.12),
              box("LeftLeg", BLACK, (-0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, -20)),
              box("RightLeg", BLACK, (0.05, -0.08, 0.7), (0.012, 0.2, 0.012), rotation=(0, 0, 20)),
-             box("CarryHandle", BLACK, (0, 0.12, 0.3), (0.02, 0.02, 0.14))]
+             box("CarryHandle", BLACK, (0, 0.14, 0.3), (0.02, 0.02, 0.14))]
     return parts, (0.92, 0.05), (0, -0.02, 0.36), (-0.3, -0.34, 0.12)
 
 
 def pkm():
-    parts = [box("Receiver", "#262626", (0, 0.04, 0.1), (0.07, 0.1, 0.4)),
-             bar_along_z("Barrel", STEEL, 0.03, 0.55, (0, 0.05, 0.57)),
-             box("Magazine", "#4b5535", (0, -0.08, 0.1), (0.1, 0.12, 0.12)),
+    # Black steel and a wooden skeleton stock; the ammunition box hangs below, a round drum.
+    parts = [box("Receiver", "#262626", (0, 0.04, 0.1), (0.06, 0.09, 0.4)),
+             bar_along_z("Barrel", STEEL, 0.028, 0.55, (0, 0.05, 0.57)),
+             box("FlashHider", BLACK, (0, 0.05, 0.86), (0.04, 0.04, 0.05)),
+             mesh("AmmoDrum", "Cylinder", "#4b5535", position=(0, -0.1, 0.12), scale=(0.16, 0.045, 0.16),
+                  rotation=(0, 0, 90)),
              grip(WOOD, center=(0, -0.06, -0.04)),
              box("StockTop", WOOD, (0, 0.05, -0.25), (0.03, 0.03, 0.3)),
              box("StockBottom", WOOD, (0, -0.03, -0.23), (0.03, 0.03, 0.26)),
              box("ButtPlate", WOOD, (0, 0.01, -0.4), (0.035, 0.12, 0.03)),
              box("LeftLeg", BLACK, (-0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, -20)),
              box("RightLeg", BLACK, (0.05, -0.08, 0.6), (0.012, 0.2, 0.012), rotation=(0, 0, 20))]
-    return parts, (0.85, 0.05), (0, -0.02, 0.33), (-0.3, -0.34, 0.1)
+    return parts, (0.885, 0.05), (0, -0.02, 0.33), (-0.3, -0.34, 0.1)
 
 
 def m200():
@@ -214,17 +226,19 @@ WEAPONS = [
 ]
 
 # The board icons (sprite definitions, see docs/content.md): the fill climbs from cool to hot
-# colours along the chain, so the board reads its order at a glance; the outline and frame tell the
-# family apart; the number is the weapon's place in the chain.
-ICON_FILLS = ["#90a4ae", "#78909c", "#4fc3f7", "#29b6f6", "#4db6ac", "#26a69a", "#66bb6a", "#9ccc65",
-              "#d4e157", "#ffee58", "#ffca28", "#ffa726", "#ff7043", "#ef5350", "#ab47bc"]
+# colours along the chain, so the board reads its order at a glance, and neighbours in the chain
+# alternate light and dark, so that two icons that do not merge never look alike; the outline and
+# frame tell the family apart; the number is the weapon's place in the chain.
+ICON_FILLS = ["#b0bec5", "#546e7a", "#81d4fa", "#1e88e5", "#80cbc4", "#00897b", "#aed581", "#43a047",
+              "#c0ca33", "#fff176", "#ffb300", "#f4511e", "#e53935", "#ad1457", "#7b1fa2"]
+DARK_FILLS = {1, 3, 5, 7, 11, 12, 13, 14}
 # family: (shape, corner radius, border width, border colour)
 ICON_FRAMES = {
     "pistol": ("Circle", 0, 8, "#37474f"),
     "shotgun": ("Rectangle", 0, 10, "#5d4037"),
     "smg": ("RoundedRectangle", 36, 8, "#1b5e20"),
-    "rifle": ("RoundedRectangle", 14, 8, "#b71c1c"),
-    "machinegun": ("Rectangle", 0, 14, "#4a148c"),
+    "rifle": ("RoundedRectangle", 14, 8, "#1a237e"),
+    "machinegun": ("Rectangle", 0, 14, "#212121"),
     "sniper": ("Circle", 0, 14, "#ffd600"),
 }
 
@@ -245,7 +259,7 @@ def icon(index, family):
     if radius:
         sprite["cornerRadius"] = radius
     sprite.update({"borderWidth": border, "borderColor": border_color, "label": str(index + 1),
-                   "labelColor": "#ffffff" if index in (0, 1, 12, 13, 14) else "#263238"})
+                   "labelColor": "#ffffff" if index in DARK_FILLS else "#263238"})
     return sprite
 
 

@@ -36,7 +36,9 @@ public:
     std::size_t PositionCount() const { return positions.size(); }
     // Setting a point past the end grows the line up to it.
     void SetPosition(std::size_t index, const glm::vec3& position);
-    glm::vec3 GetPosition(std::size_t index) const { return index < positions.size() ? positions[index] : glm::vec3(0.0f); }
+    glm::vec3 GetPosition(std::size_t index) const {
+        return index < positions.size() ? positions[index] : glm::vec3(0.0f);
+    }
     glm::vec3 WorldPosition(std::size_t index) const;
 };
 

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-float Between(Random& random, const glm::vec2& range) { return random.Range(range.x, range.y); }
+float Between(Random& random, const glm::vec2& range) {
+    return random.Range(range.x, range.y);
+}
 
 }  // namespace
 
@@ -68,7 +70,9 @@ void ParticleSystem::Play() {
     _emissionDebt = 0.0f;
 }
 
-void ParticleSystem::Stop() { _emitting = false; }
+void ParticleSystem::Stop() {
+    _emitting = false;
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {

@@ -35,7 +35,9 @@ inline constexpr std::array<EnumName<ParticleStopAction>, 3> kParticleStopAction
     {ParticleStopAction::Disable, "Disable"},
     {ParticleStopAction::Destroy, "Destroy"},
 }};
-constexpr EnumNameTable<ParticleShape> EnumNames(ParticleShape) { return {"ParticleShape", kParticleShapeNames}; }
+constexpr EnumNameTable<ParticleShape> EnumNames(ParticleShape) {
+    return {"ParticleShape", kParticleShapeNames};
+}
 constexpr EnumNameTable<ParticleSimulationSpace> EnumNames(ParticleSimulationSpace) {
     return {"ParticleSimulationSpace", kParticleSimulationSpaceNames};
 }

@@ -9,11 +9,14 @@ namespace engine {
 
 namespace {
 
-Key Offset(Key first, std::int32_t by) { return static_cast<Key>(static_cast<int>(first) + by); }
+Key Offset(Key first, std::int32_t by) {
+    return static_cast<Key>(static_cast<int>(first) + by);
+}
 
 }  // namespace
 
-SdlInputBackend::SdlInputBackend(SdlWindow& window, InputBackend* script) : _window(window), _script(script) {}
+SdlInputBackend::SdlInputBackend(SdlWindow& window, InputBackend* script)
+    : _window(window), _script(script) {}
 
 std::optional<Key> SdlInputBackend::KeyFromKeycode(std::int32_t keycode) {
     if (keycode >= SDLK_a && keycode <= SDLK_z) {
@@ -136,7 +139,8 @@ void SdlInputBackend::Handle(const SDL_Event& event, Input& input) {
             if (_script == nullptr && event.key.repeat == 0) {
                 if (const std::optional<Key> key = KeyFromKeycode(event.key.keysym.sym)) {
                     InputEvent change;
-                    change.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                    change.type =
+                        event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                     change.key = *key;
                     input.Apply(change);
                 }

@@ -16,7 +16,9 @@ bool Set(const char* name) {
 
 }  // namespace
 
-bool SdlWindow::DisplayAvailable() { return Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+bool SdlWindow::DisplayAvailable() {
+    return Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
     // The program handles SIGINT and SIGTERM itself (a clean stop flushes the save).
@@ -30,8 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Frames are drawn off screen (GlRenderTarget): the window's own buffer needs no depth.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -78,9 +79,13 @@ glm::ivec2 SdlWindow::WindowSize() const {
     return size;
 }
 
-std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(_window); }
+std::uint32_t SdlWindow::Id() const {
+    return SDL_GetWindowID(_window);
+}
 
-void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(_window);
+}
 
 std::string SdlWindow::Description() const {
     const auto text = [](GLenum name) {

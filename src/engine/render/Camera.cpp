@@ -64,7 +64,8 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     }
     const glm::vec2 ndc = (glm::vec2(screen) - rect.Min()) / rect.Size() * 2.0f - 1.0f;
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec4 view(ndc.x * halfHeight * Aspect() * screen.z, ndc.y * halfHeight * screen.z, -screen.z, 1.0f);
+    const glm::vec4 view(ndc.x * halfHeight * Aspect() * screen.z, ndc.y * halfHeight * screen.z, -screen.z,
+                         1.0f);
     return glm::vec3(glm::inverse(WorldToCameraMatrix()) * view);
 }
 

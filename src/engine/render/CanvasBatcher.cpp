@@ -36,7 +36,8 @@ void CanvasBatcher::Write(const Canvas& canvas, DrawResources& resources, std::v
     float alpha = 1.0f;
     // Groups above the canvas (a canvas inside a faded object) count too.
     for (const Node* above = root.Parent(); above != nullptr; above = above->Parent()) {
-        if (const CanvasGroup* group = above->GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
+        if (const CanvasGroup* group = above->GetComponent<CanvasGroup>();
+            group != nullptr && group->Enabled()) {
             alpha *= group->alpha;
             if (group->ignoreParentGroups) {
                 break;
@@ -54,7 +55,8 @@ float CanvasBatcher::GroupAlpha(const Node& node, float inherited) {
     return group->ignoreParentGroups ? group->alpha : inherited * group->alpha;
 }
 
-void CanvasBatcher::WriteNode(const Node& node, float alpha, DrawResources& resources, std::vector<QuadVertex>& quads) {
+void CanvasBatcher::WriteNode(const Node& node, float alpha, DrawResources& resources,
+                              std::vector<QuadVertex>& quads) {
     if (!node.ActiveInHierarchy()) {
         return;
     }
@@ -80,24 +82,26 @@ void CanvasBatcher::WriteNode(const Node& node, float alpha, DrawResources& reso
     }
 }
 
-void CanvasBatcher::WriteImage(const Image& image, const RectTransform& rect, float alpha, DrawResources& resources,
-                               std::vector<QuadVertex>& quads) {
+void CanvasBatcher::WriteImage(const Image& image, const RectTransform& rect, float alpha,
+                               DrawResources& resources, std::vector<QuadVertex>& quads) {
     const std::uint32_t color = QuadWriter::PackColor(image.color, alpha);
     if ((color >> 24) == 0) {
         return;
     }
     const AtlasRegion region = resources.Sprite(image.sprite);
-    const Rect local = image.preserveAspect ? FitAspect(rect.LocalRect(), region.pixelSize) : rect.LocalRect();
+    const Rect local =
+        image.preserveAspect ? FitAspect(rect.LocalRect(), region.pixelSize) : rect.LocalRect();
     const glm::mat4& toWorld = rect.GetNode().LocalToWorld();
     auto world = [&](float x, float y) { return glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)); };
     const glm::vec2 min = local.Min();
     const glm::vec2 max = local.Max();
-    QuadWriter::Add(quads, {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)}, region,
-                    color);
+    QuadWriter::Add(quads,
+                    {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)},
+                    region, color);
 }
 
-void CanvasBatcher::WriteText(const Text& text, const RectTransform& rect, float alpha, DrawResources& resources,
-                              std::vector<QuadVertex>& quads) {
+void CanvasBatcher::WriteText(const Text& text, const RectTransform& rect, float alpha,
+                              DrawResources& resources, std::vector<QuadVertex>& quads) {
     TextLayout::Style style;
     style.fontSize = text.fontSize;
     style.alignment = text.alignment;

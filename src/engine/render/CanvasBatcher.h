@@ -24,9 +24,10 @@ public:
     static float GroupAlpha(const Node& node, float inherited);
 
 private:
-    static void WriteNode(const Node& node, float alpha, DrawResources& resources, std::vector<QuadVertex>& quads);
-    static void WriteImage(const Image& image, const RectTransform& rect, float alpha, DrawResources& resources,
-                           std::vector<QuadVertex>& quads);
+    static void WriteNode(const Node& node, float alpha, DrawResources& resources,
+                          std::vector<QuadVertex>& quads);
+    static void WriteImage(const Image& image, const RectTransform& rect, float alpha,
+                           DrawResources& resources, std::vector<QuadVertex>& quads);
     static void WriteText(const Text& text, const RectTransform& rect, float alpha, DrawResources& resources,
                           std::vector<QuadVertex>& quads);
 };

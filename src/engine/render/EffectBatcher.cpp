@@ -18,7 +18,8 @@ void EffectBatcher::WriteParticles(const ParticleSystem& system, const glm::vec3
         const glm::vec3 center = system.WorldPositionOf(particle);
         const glm::vec3 r = right * half;
         const glm::vec3 u = up * half;
-        QuadWriter::Add(quads, {center - r - u, center - r + u, center + r + u, center + r - u}, region, color);
+        QuadWriter::Add(quads, {center - r - u, center - r + u, center + r + u, center + r - u}, region,
+                        color);
     }
 }
 

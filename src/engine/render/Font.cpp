@@ -1,8 +1,8 @@
 #include "engine/render/Font.h"
 
+#include <stb_truetype.h>
 #include <fstream>
 #include <iterator>
-#include <stb_truetype.h>
 
 #include "engine/render/TextureAtlas.h"
 
@@ -29,7 +29,8 @@ Font::Font(std::vector<unsigned char> data, TextureAtlas& atlas)
 Font::~Font() = default;
 
 bool Font::Init() {
-    if (_data.empty() || stbtt_InitFont(_info.get(), _data.data(), stbtt_GetFontOffsetForIndex(_data.data(), 0)) == 0) {
+    if (_data.empty() ||
+        stbtt_InitFont(_info.get(), _data.data(), stbtt_GetFontOffsetForIndex(_data.data(), 0)) == 0) {
         return false;
     }
     _bakeScale = stbtt_ScaleForMappingEmToPixels(_info.get(), kBakeEmPixels);

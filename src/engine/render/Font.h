@@ -23,7 +23,8 @@ public:
     static constexpr float kBakeEmPixels = 48.0f;
 
     // The font, or null with `error` saying why.
-    static std::unique_ptr<Font> Load(const std::filesystem::path& path, TextureAtlas& atlas, std::string& error);
+    static std::unique_ptr<Font> Load(const std::filesystem::path& path, TextureAtlas& atlas,
+                                      std::string& error);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -15,7 +15,9 @@ constexpr const char* kCandidates[] = {
 
 }  // namespace
 
-std::span<const char* const> FontLocator::Candidates() { return kCandidates; }
+std::span<const char* const> FontLocator::Candidates() {
+    return kCandidates;
+}
 
 std::optional<std::filesystem::path> FontLocator::FindDejaVuSans() {
     for (const char* candidate : kCandidates) {

@@ -1,7 +1,9 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <initializer_list>
 
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
@@ -22,9 +24,13 @@ namespace engine {
 
 namespace {
 
-glm::vec3 Rgb(const Color& color) { return {color.R, color.G, color.B}; }
+glm::vec3 Rgb(const Color& color) {
+    return {color.R, color.G, color.B};
+}
 
-std::size_t MeshIndex(PrimitiveMesh mesh) { return static_cast<std::size_t>(mesh); }
+std::size_t MeshIndex(PrimitiveMesh mesh) {
+    return static_cast<std::size_t>(mesh);
+}
 
 float LargestAxisScale(const glm::mat4& model) {
     return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
@@ -40,6 +46,31 @@ void InsertionSort(std::vector<T>& items, Less less) {
         }
     }
 }
+
+// Picks a renderer's mesh detail from the size its bounding sphere would have on screen.
+class DetailChooser {
+public:
+    explicit DetailChooser(const Camera& camera) {
+        const glm::mat4 cameraToWorld = glm::inverse(camera.WorldToCameraMatrix());
+        _eye = glm::vec3(cameraToWorld[3]);
+        _forward = -glm::vec3(cameraToWorld[2]);
+        const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        _pixelsPerUnitAtOne = camera.PixelRect().height * 0.5f / std::max(tanHalf, 1e-4f);
+        _near = std::max(camera.nearClipPlane, 1e-3f);
+    }
+
+    MeshDetail For(const glm::vec3& center, float radius) const {
+        const float distance = std::max(glm::dot(center - _eye, _forward), _near);
+        return radius * _pixelsPerUnitAtOne / distance >= FrameBuilder::kFullDetailPixels ? MeshDetail::Full
+                                                                                          : MeshDetail::Low;
+    }
+
+private:
+    glm::vec3 _eye;
+    glm::vec3 _forward;
+    float _pixelsPerUnitAtOne;
+    float _near;
+};
 
 bool DrawsWorld(const Camera& camera) {
     return camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
@@ -68,7 +99,8 @@ void FrameBuilder::Build(const SceneManager& scenes, const glm::ivec2& screenSiz
     Collect(scenes);
     InsertionSort(_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     BuildLighting(scenes, frame);
-    const auto shadowCamera = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* c) { return DrawsWorld(*c); });
+    const auto shadowCamera =
+        std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* c) { return DrawsWorld(*c); });
     if (frame.lighting.shadows && shadowCamera != _cameras.end()) {
         BuildShadowCasters(**shadowCamera, frame);
     } else {
@@ -94,12 +126,12 @@ void FrameBuilder::Collect(const SceneManager& scenes) {
         const Scene& scene = scenes.SceneAt(s);
         _collectingActiveScene = &scene == scenes.ActiveScene();
         for (const auto& root : scene.Roots()) {
-            CollectNode(*root);
+            CollectNode(*root, false);
         }
     }
 }
 
-void FrameBuilder::CollectNode(const Node& node) {
+void FrameBuilder::CollectNode(const Node& node, bool insideCanvas) {
     if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) {
         return;
     }
@@ -123,13 +155,16 @@ void FrameBuilder::CollectNode(const Node& node) {
                 _lightFromActiveScene = _collectingActiveScene;
             }
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
-            // The canvas batcher walks the UI below it.
-            _canvases.push_back(canvas);
-            return;
+            // The canvas batcher walks all the UI below it, a canvas nested in it included; effects
+            // and meshes under a canvas (a merge burst on a cell) are still the cameras' to draw.
+            if (!insideCanvas) {
+                _canvases.push_back(canvas);
+            }
+            insideCanvas = true;
         }
     }
     for (const auto& child : node.Children()) {
-        CollectNode(*child);
+        CollectNode(*child, insideCanvas);
     }
 }
 
@@ -138,7 +173,8 @@ void FrameBuilder::AddRenderer(const MeshRenderer& renderer) {
     RendererEntry entry;
     entry.instance.model = model;
     const glm::mat3 linear(model);
-    const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : glm::mat3(1.0f);
+    const glm::mat3 normal =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : glm::mat3(1.0f);
     entry.instance.normal0 = glm::vec4(normal[0], renderer.receiveShadows ? 1.0f : 0.0f);
     entry.instance.normal1 = glm::vec4(normal[1], 0.0f);
     entry.instance.normal2 = glm::vec4(normal[2], 0.0f);
@@ -185,7 +221,9 @@ void FrameBuilder::BuildShadowCasters(const Camera& camera, RenderFrame& frame) 
     view.aspect = camera.Aspect();
     view.nearPlane = camera.nearClipPlane;
     view.shadowDistance = std::min(_light->shadowDistance, camera.farClipPlane);
-    frame.lighting.shadowViewProjection = ShadowProjection::Fit(view, frame.lighting.direction, _shadowMapSize);
+    frame.lighting.shadowDistance = view.shadowDistance;
+    frame.lighting.shadowViewProjection =
+        ShadowProjection::Fit(view, frame.lighting.direction, _shadowMapSize);
     // Casters between the light and the covered box also throw shadows into it: cull against the
     // box stretched toward the light instead of the box itself.
     const ViewFrustum frustum(frame.lighting.shadowViewProjection);
@@ -218,36 +256,46 @@ BatchRange FrameBuilder::AddOpaque(const Camera& camera, const ViewFrustum& frus
     for (auto& bucket : _buckets) {
         bucket.clear();
     }
+    const DetailChooser detail(camera);
     for (std::uint32_t i = 0; i < _renderers.size(); ++i) {
         const RendererEntry& entry = _renderers[i];
         const bool wanted = shadowCasters ? entry.castShadows : !entry.transparent;
-        if (!wanted || !camera.cullingMask.Contains(entry.layer) || !frustum.IntersectsSphere(entry.center, entry.radius)) {
+        if (!wanted || !camera.cullingMask.Contains(entry.layer) ||
+            !frustum.IntersectsSphere(entry.center, entry.radius)) {
             continue;
         }
-        _buckets[MeshIndex(entry.mesh)].push_back(i);
+        const MeshDetail chosen =
+            shadowCasters ? MeshDetail::Silhouette : detail.For(entry.center, entry.radius);
+        _buckets[MeshIndex(entry.mesh) * kMeshDetailCount + static_cast<std::size_t>(chosen)].push_back(i);
     }
     BatchRange range{static_cast<std::uint32_t>(frame.batches.size()), 0};
-    for (std::size_t mesh = 0; mesh < _buckets.size(); ++mesh) {
-        if (_buckets[mesh].empty()) {
-            continue;
+    // Low-detail renderers are small on screen and mostly in front of the large full-detail ones
+    // (the ground, walls): drawn first, they hide the pixels behind them before those get shaded.
+    for (const bool fullDetail : {false, true}) {
+        for (std::size_t bucket = 0; bucket < _buckets.size(); ++bucket) {
+            const auto bucketDetail = static_cast<MeshDetail>(bucket % kMeshDetailCount);
+            if (_buckets[bucket].empty() || (bucketDetail == MeshDetail::Full) != fullDetail) {
+                continue;
+            }
+            frame.batches.push_back({static_cast<PrimitiveMesh>(bucket / kMeshDetailCount), bucketDetail,
+                                     static_cast<std::uint32_t>(frame.instances.size()),
+                                     static_cast<std::uint32_t>(_buckets[bucket].size())});
+            for (std::uint32_t index : _buckets[bucket]) {
+                frame.instances.push_back(_renderers[index].instance);
+            }
+            ++range.count;
         }
-        MeshBatch batch{static_cast<PrimitiveMesh>(mesh), static_cast<std::uint32_t>(frame.instances.size()),
-                        static_cast<std::uint32_t>(_buckets[mesh].size())};
-        for (std::uint32_t index : _buckets[mesh]) {
-            frame.instances.push_back(_renderers[index].instance);
-        }
-        frame.batches.push_back(batch);
-        ++range.count;
     }
     return range;
 }
 
-BatchRange FrameBuilder::AddTransparent(const Camera& camera, const ViewFrustum& frustum, const glm::vec3& eye,
-                                        const glm::vec3& forward, RenderFrame& frame) {
+BatchRange FrameBuilder::AddTransparent(const Camera& camera, const ViewFrustum& frustum,
+                                        const glm::vec3& eye, const glm::vec3& forward, RenderFrame& frame) {
     _sorted.clear();
     for (std::uint32_t i = 0; i < _renderers.size(); ++i) {
         const RendererEntry& entry = _renderers[i];
-        if (!entry.transparent || entry.instance.color.w <= 0.0f || !camera.cullingMask.Contains(entry.layer) ||
+        if (!entry.transparent || entry.instance.color.w <= 0.0f ||
+            !camera.cullingMask.Contains(entry.layer) ||
             !frustum.IntersectsSphere(entry.center, entry.radius)) {
             continue;
         }
@@ -264,7 +312,8 @@ BatchRange FrameBuilder::AddTransparent(const Camera& camera, const ViewFrustum&
         if (range.count > 0 && frame.batches.back().mesh == entry.mesh) {
             ++frame.batches.back().count;
         } else {
-            frame.batches.push_back({entry.mesh, static_cast<std::uint32_t>(frame.instances.size()), 1});
+            frame.batches.push_back(
+                {entry.mesh, MeshDetail::Full, static_cast<std::uint32_t>(frame.instances.size()), 1});
             ++range.count;
         }
         frame.instances.push_back(entry.instance);
@@ -272,25 +321,29 @@ BatchRange FrameBuilder::AddTransparent(const Camera& camera, const ViewFrustum&
     return range;
 }
 
-QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cameraToWorld, DrawResources& resources,
-                                      RenderFrame& frame) {
+QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cameraToWorld,
+                                      DrawResources& resources, RenderFrame& frame) {
     const glm::vec3 eye(cameraToWorld[3]);
     const glm::vec3 forward = -glm::vec3(cameraToWorld[2]);
     auto depthOf = [&](const Node& node) { return glm::dot(node.Position() - eye, forward); };
     _worldItems.clear();
     for (const Canvas* canvas : _canvases) {
-        if (canvas->renderMode == CanvasRenderMode::WorldSpace && camera.cullingMask.Contains(canvas->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Canvas, canvas, depthOf(canvas->GetNode()), _worldItems.size()});
+        if (canvas->renderMode == CanvasRenderMode::WorldSpace &&
+            camera.cullingMask.Contains(canvas->GetNode().Layer())) {
+            _worldItems.push_back(
+                {WorldItem::Kind::Canvas, canvas, depthOf(canvas->GetNode()), _worldItems.size()});
         }
     }
     for (const ParticleSystem* system : _particles) {
         if (system->ParticleCount() > 0 && camera.cullingMask.Contains(system->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Particles, system, depthOf(system->GetNode()), _worldItems.size()});
+            _worldItems.push_back(
+                {WorldItem::Kind::Particles, system, depthOf(system->GetNode()), _worldItems.size()});
         }
     }
     for (const LineRenderer* line : _lines) {
         if (camera.cullingMask.Contains(line->GetNode().Layer())) {
-            _worldItems.push_back({WorldItem::Kind::Line, line, depthOf(line->GetNode()), _worldItems.size()});
+            _worldItems.push_back(
+                {WorldItem::Kind::Line, line, depthOf(line->GetNode()), _worldItems.size()});
         }
     }
     std::sort(_worldItems.begin(), _worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -310,8 +363,8 @@ QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cam
                                               resources.ParticleDot(), frame.quads);
                 break;
             case WorldItem::Kind::Line:
-                EffectBatcher::WriteLine(*static_cast<const LineRenderer*>(item.object), eye, resources.White(),
-                                         frame.quads);
+                EffectBatcher::WriteLine(*static_cast<const LineRenderer*>(item.object), eye,
+                                         resources.White(), frame.quads);
                 break;
         }
     }
@@ -319,14 +372,16 @@ QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cam
     return range;
 }
 
-QuadRange FrameBuilder::AddScreenCanvases(const Camera* camera, DrawResources& resources, RenderFrame& frame) {
+QuadRange FrameBuilder::AddScreenCanvases(const Camera* camera, DrawResources& resources,
+                                          RenderFrame& frame) {
     _passCanvases.clear();
     for (const Canvas* canvas : _canvases) {
         if (canvas->renderMode == CanvasRenderMode::ScreenSpaceCamera && canvas->WorldCamera() == camera) {
             _passCanvases.push_back(canvas);
         }
     }
-    InsertionSort(_passCanvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    InsertionSort(_passCanvases,
+                  [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     QuadRange range{QuadWriter::QuadCount(frame.quads), 0};
     for (const Canvas* canvas : _passCanvases) {
         CanvasBatcher::Write(*canvas, resources, frame.quads);

@@ -29,13 +29,17 @@ class ViewFrustum;
 // frames so that a steady scene allocates nothing.
 class FrameBuilder {
 public:
-    static constexpr int kDefaultShadowMapSize = 2048;
+    static constexpr int kDefaultShadowMapSize = 1024;
+    // Renderers that would look smaller than this radius on screen, in pixels, use the low-detail
+    // meshes; shadow casters always do.
+    static constexpr float kFullDetailPixels = 48.0f;
     // Renderers whose colour is more transparent than this cast no shadow.
     static constexpr float kShadowAlphaCutoff = 0.5f;
 
     explicit FrameBuilder(const std::array<float, 6>& meshRadii, int shadowMapSize = kDefaultShadowMapSize);
 
-    void Build(const SceneManager& scenes, const glm::ivec2& screenSize, DrawResources& resources, RenderFrame& frame);
+    void Build(const SceneManager& scenes, const glm::ivec2& screenSize, DrawResources& resources,
+               RenderFrame& frame);
 
 private:
     struct RendererEntry {
@@ -55,12 +59,13 @@ private:
     };
 
     void Collect(const SceneManager& scenes);
-    void CollectNode(const Node& node);
+    void CollectNode(const Node& node, bool insideCanvas);
     void AddRenderer(const MeshRenderer& renderer);
     void BuildLighting(const SceneManager& scenes, RenderFrame& frame) const;
     void BuildShadowCasters(const Camera& camera, RenderFrame& frame);
     void BuildPass(const Camera& camera, DrawResources& resources, RenderFrame& frame);
-    BatchRange AddOpaque(const Camera& camera, const ViewFrustum& frustum, RenderFrame& frame, bool shadowCasters);
+    BatchRange AddOpaque(const Camera& camera, const ViewFrustum& frustum, RenderFrame& frame,
+                         bool shadowCasters);
     BatchRange AddTransparent(const Camera& camera, const ViewFrustum& frustum, const glm::vec3& eye,
                               const glm::vec3& forward, RenderFrame& frame);
     QuadRange AddWorldQuads(const Camera& camera, const glm::mat4& cameraToWorld, DrawResources& resources,
@@ -77,7 +82,7 @@ private:
     std::vector<const ParticleSystem*> _particles;
     std::vector<const LineRenderer*> _lines;
     std::vector<const Canvas*> _canvases;
-    std::array<std::vector<std::uint32_t>, 6> _buckets;
+    std::array<std::vector<std::uint32_t>, 6 * kMeshDetailCount> _buckets;
     std::vector<std::pair<float, std::uint32_t>> _sorted;
     std::vector<WorldItem> _worldItems;
     std::vector<const Canvas*> _passCanvases;

@@ -27,7 +27,9 @@ GlAtlasTexture::GlAtlasTexture(const TextureAtlas& atlas) {
     gl::GenerateMipmap(GL_TEXTURE_2D);
 }
 
-GlAtlasTexture::~GlAtlasTexture() { gl::DeleteTextures(1, &_texture); }
+GlAtlasTexture::~GlAtlasTexture() {
+    gl::DeleteTextures(1, &_texture);
+}
 
 void GlAtlasTexture::Update(TextureAtlas& atlas) {
     int firstRow = 0;
@@ -37,7 +39,8 @@ void GlAtlasTexture::Update(TextureAtlas& atlas) {
     }
     gl::BindTexture(GL_TEXTURE_2D, _texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::size_t offset = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(atlas.Size()) * 4;
+    const std::size_t offset =
+        static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(atlas.Size()) * 4;
     gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.Size(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                       atlas.Pixels().data() + offset);
     gl::GenerateMipmap(GL_TEXTURE_2D);

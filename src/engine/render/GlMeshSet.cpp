@@ -12,16 +12,22 @@ namespace {
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = sizeof(MeshInstance) / sizeof(glm::vec4);
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
 GlMeshSet::GlMeshSet() {
     gl::GenBuffers(1, &_instances);
-    for (const auto& [kind, name] : kPrimitiveMeshNames) {
-        const MeshData data = PrimitiveMeshBuilder::Build(kind);
-        Mesh& mesh = _meshes[static_cast<std::size_t>(kind)];
-        _radii[static_cast<std::size_t>(kind)] = data.boundingRadius;
+    for (std::size_t index = 0; index < _meshes.size(); ++index) {
+        const auto kind = static_cast<PrimitiveMesh>(index / kMeshDetailCount);
+        const auto detail = static_cast<MeshDetail>(index % kMeshDetailCount);
+        const MeshData data = PrimitiveMeshBuilder::Build(kind, detail);
+        Mesh& mesh = _meshes[index];
+        if (detail == MeshDetail::Full) {
+            _radii[static_cast<std::size_t>(kind)] = data.boundingRadius;
+        }
         mesh.indexCount = static_cast<GLsizei>(data.indices.size());
         gl::GenVertexArrays(1, &mesh.vertexArray);
         gl::BindVertexArray(mesh.vertexArray);
@@ -30,12 +36,15 @@ GlMeshSet::GlMeshSet() {
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                        data.vertices.data(), GL_STATIC_DRAW);
         gl::EnableVertexAttribArray(0);
-        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                Offset(offsetof(MeshVertex, position)));
         gl::EnableVertexAttribArray(1);
-        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                Offset(offsetof(MeshVertex, normal)));
         gl::GenBuffers(1, &mesh.indices);
         gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                        data.indices.data(), GL_STATIC_DRAW);
         gl::BindBuffer(GL_ARRAY_BUFFER, _instances);
         for (GLuint i = 0; i < kInstanceAttributes; ++i) {
@@ -55,8 +64,8 @@ GlMeshSet::~GlMeshSet() {
     gl::DeleteBuffers(1, &_instances);
 }
 
-std::size_t GlMeshSet::TriangleCount(PrimitiveMesh mesh) const {
-    return static_cast<std::size_t>(_meshes[static_cast<std::size_t>(mesh)].indexCount) / 3;
+std::size_t GlMeshSet::TriangleCount(PrimitiveMesh mesh, MeshDetail detail) const {
+    return static_cast<std::size_t>(_meshes[Index(mesh, detail)].indexCount) / 3;
 }
 
 void GlMeshSet::UploadInstances(const std::vector<MeshInstance>& instances) {
@@ -76,7 +85,7 @@ void GlMeshSet::Draw(const MeshBatch& batch) const {
     if (batch.count == 0) {
         return;
     }
-    const Mesh& mesh = _meshes[static_cast<std::size_t>(batch.mesh)];
+    const Mesh& mesh = _meshes[Index(batch.mesh, batch.detail)];
     gl::BindVertexArray(mesh.vertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, _instances);
     // GL 3.3 has no base instance: the batch's slice is where the attributes start reading.

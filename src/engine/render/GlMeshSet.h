@@ -23,7 +23,7 @@ public:
     void Draw(const MeshBatch& batch) const;
 
     const std::array<float, 6>& Radii() const { return _radii; }
-    std::size_t TriangleCount(PrimitiveMesh mesh) const;
+    std::size_t TriangleCount(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Full) const;
 
 private:
     struct Mesh {
@@ -33,7 +33,11 @@ private:
         GLsizei indexCount = 0;
     };
 
-    std::array<Mesh, 6> _meshes{};
+    static std::size_t Index(PrimitiveMesh mesh, MeshDetail detail) {
+        return static_cast<std::size_t>(mesh) * kMeshDetailCount + static_cast<std::size_t>(detail);
+    }
+
+    std::array<Mesh, 6 * kMeshDetailCount> _meshes{};
     std::array<float, 6> _radii{};
     GLuint _instances = 0;
     std::size_t _instanceCapacity = 0;  // bytes

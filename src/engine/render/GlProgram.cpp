@@ -67,8 +67,12 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     return true;
 }
 
-void GlProgram::Use() const { gl::UseProgram(_program); }
+void GlProgram::Use() const {
+    gl::UseProgram(_program);
+}
 
-GLint GlProgram::Uniform(const char* name) const { return gl::GetUniformLocation(_program, name); }
+GLint GlProgram::Uniform(const char* name) const {
+    return gl::GetUniformLocation(_program, name);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -19,11 +21,13 @@ GlQuadBatch::GlQuadBatch() {
     gl::GenBuffers(1, &_vertices);
     gl::BindBuffer(GL_ARRAY_BUFFER, _vertices);
     gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, position)));
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                            Offset(offsetof(QuadVertex, position)));
     gl::EnableVertexAttribArray(1);
     gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, uv)));
     gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, color)));
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                            Offset(offsetof(QuadVertex, color)));
     gl::GenBuffers(1, &_indices);
     GrowIndices(4096);
     gl::BindVertexArray(0);

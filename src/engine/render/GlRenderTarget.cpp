@@ -33,7 +33,9 @@ bool GlRenderTarget::Prepare(const glm::ivec2& size) {
     return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void GlRenderTarget::Bind() const { gl::BindFramebuffer(GL_FRAMEBUFFER, _framebuffer); }
+void GlRenderTarget::Bind() const {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
 
 void GlRenderTarget::BlitToWindow() const {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);

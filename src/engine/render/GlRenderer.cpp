@@ -18,7 +18,9 @@ void SetMatrix(GLint location, const glm::mat4& matrix) {
     gl::UniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
-void SetVector(GLint location, const glm::vec3& vector) { gl::Uniform3fv(location, 1, glm::value_ptr(vector)); }
+void SetVector(GLint location, const glm::vec3& vector) {
+    gl::Uniform3fv(location, 1, glm::value_ptr(vector));
+}
 
 void SetViewport(const Rect& rect) {
     const auto x = static_cast<GLint>(rect.x);
@@ -31,16 +33,18 @@ void SetViewport(const Rect& rect) {
 
 // The world size of one shadow-map texel: the light's projection scales x by 1 / half its width.
 float ShadowTexelSize(const glm::mat4& shadowViewProjection, int mapSize) {
-    const float scale = glm::length(glm::vec3(shadowViewProjection[0][0], shadowViewProjection[1][0],
-                                              shadowViewProjection[2][0]));
+    const float scale = glm::length(
+        glm::vec3(shadowViewProjection[0][0], shadowViewProjection[1][0], shadowViewProjection[2][0]));
     return scale > 0.0f ? 2.0f / (scale * static_cast<float>(mapSize)) : 0.0f;
 }
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const ContentRoot& content, ContentReport& report, std::string& error,
-                                               int shadowMapSize) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(const ContentRoot& content, ContentReport& report,
+                                               std::string& error, const GlRendererOptions& options) {
+    const int shadowMapSize = options.shadowMapSize;
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->_keepLastFrame = options.keepLastFrame;
     renderer->_resources = RenderResources::Create(content, report, error);
     if (!renderer->_resources || !renderer->BuildPrograms(error)) {
         return nullptr;
@@ -69,15 +73,16 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         return false;
     }
     const GlProgram& mesh = _meshProgram;
-    _mesh = {mesh.Uniform("uViewProjection"), mesh.Uniform("uShadowViewProjection"),
+    _mesh = {mesh.Uniform("uViewProjection"),     mesh.Uniform("uShadowViewProjection"),
              mesh.Uniform("uShadowNormalOffset"), mesh.Uniform("uLightDirection"),
-             mesh.Uniform("uLightColor"), mesh.Uniform("uAmbient"),
-             mesh.Uniform("uFogColor"), mesh.Uniform("uEye"),
-             mesh.Uniform("uFogRange"), mesh.Uniform("uFogOn"),
-             mesh.Uniform("uShadowsOn"), mesh.Uniform("uShadowStrength"),
-             mesh.Uniform("uShadowMap")};
-    _sky = {_skyProgram.Uniform("uInverseViewProjection"), _skyProgram.Uniform("uSkyColor"),
-            _skyProgram.Uniform("uHorizonColor"), _skyProgram.Uniform("uGroundColor")};
+             mesh.Uniform("uLightColor"),         mesh.Uniform("uAmbient"),
+             mesh.Uniform("uFogColor"),           mesh.Uniform("uEye"),
+             mesh.Uniform("uFogRange"),           mesh.Uniform("uFogOn"),
+             mesh.Uniform("uShadowsOn"),          mesh.Uniform("uShadowStrength"),
+             mesh.Uniform("uShadowMap"),          mesh.Uniform("uShadowFade")};
+    _sky = {_skyProgram.Uniform("uInverseViewProjection"), _skyProgram.Uniform("uEye"),
+            _skyProgram.Uniform("uSkyColor"), _skyProgram.Uniform("uHorizonColor"),
+            _skyProgram.Uniform("uGroundColor")};
     _shadowViewProjection = _shadowProgram.Uniform("uViewProjection");
     _quadViewProjection = _quadProgram.Uniform("uViewProjection");
     _quadProgram.Use();
@@ -93,7 +98,10 @@ void GlRenderer::Render(const SceneManager& scenes, const glm::ivec2& drawableSi
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
-    if (frame.screenSize.x <= 0 || frame.screenSize.y <= 0 || !_target->Prepare(frame.screenSize)) {
+    if (frame.screenSize.x <= 0 || frame.screenSize.y <= 0) {
+        return;
+    }
+    if (_keepLastFrame && !_target->Prepare(frame.screenSize)) {
         return;
     }
     _atlas->Update(_resources->Atlas());
@@ -112,20 +120,27 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     if (frame.lighting.shadows) {
         DrawShadows(frame);
     }
-    _target->Bind();
+    if (_keepLastFrame) {
+        _target->Bind();
+    } else {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     gl::Enable(GL_SCISSOR_TEST);
     for (const CameraPass& pass : frame.passes) {
         DrawPass(frame, pass);
     }
     if (frame.overlayQuads.count > 0) {
-        SetViewport({0.0f, 0.0f, static_cast<float>(frame.screenSize.x), static_cast<float>(frame.screenSize.y)});
+        SetViewport(
+            {0.0f, 0.0f, static_cast<float>(frame.screenSize.x), static_cast<float>(frame.screenSize.y)});
         const glm::mat4 pixels = glm::orthoRH_NO(0.0f, static_cast<float>(frame.screenSize.x), 0.0f,
                                                  static_cast<float>(frame.screenSize.y), -1.0f, 1.0f);
         DrawQuads(pixels, frame.overlayQuads, false);
     }
     gl::Disable(GL_SCISSOR_TEST);
-    _target->BlitToWindow();
-    _hasFrame = true;
+    if (_keepLastFrame) {
+        _target->BlitToWindow();
+        _hasFrame = true;
+    }
 }
 
 void GlRenderer::DrawShadows(const RenderFrame& frame) {
@@ -157,13 +172,16 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     gl::DepthMask(GL_FALSE);
     DrawMeshes(frame, pass, pass.transparent);
     const glm::mat4 viewProjection = pass.projection * pass.view;
-    DrawQuads(viewProjection, pass.worldQuads, true);
+    // Effects come after the screen canvases, so an interface camera shows a burst on a button.
     DrawQuads(viewProjection, pass.screenQuads, false);
+    DrawQuads(viewProjection, pass.worldQuads, true);
     gl::DepthMask(GL_TRUE);
 }
 
-void GlRenderer::Clear(const CameraPass& pass) const {
+void GlRenderer::Clear(const CameraPass& pass) {
     gl::DepthMask(GL_TRUE);
+    // An interface camera that draws only its canvases (no depth test) need not pay for a clear.
+    const bool usesDepth = pass.opaque.count > 0 || pass.transparent.count > 0 || pass.worldQuads.count > 0;
     switch (pass.clearFlags) {
         case CameraClearFlags::Skybox:
             gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -173,7 +191,9 @@ void GlRenderer::Clear(const CameraPass& pass) const {
             gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth:
-            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            if (usesDepth) {
+                gl::Clear(GL_DEPTH_BUFFER_BIT);
+            }
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -199,6 +219,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const CameraPass& pass, co
     gl::Uniform1f(_mesh.fogOn, lighting.fog ? 1.0f : 0.0f);
     gl::Uniform1f(_mesh.shadowsOn, lighting.shadows ? 1.0f : 0.0f);
     gl::Uniform1f(_mesh.shadowStrength, lighting.shadowStrength);
+    gl::Uniform2f(_mesh.shadowFade, lighting.shadowDistance * 0.8f, lighting.shadowDistance);
     _shadowMap->BindTexture(kShadowUnit);
     for (std::uint32_t i = 0; i < range.count; ++i) {
         _meshes->Draw(frame.batches[range.first + i]);
@@ -208,6 +229,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const CameraPass& pass, co
 void GlRenderer::DrawSky(const RenderFrame& frame, const CameraPass& pass) const {
     _skyProgram.Use();
     SetMatrix(_sky.inverseViewProjection, glm::inverse(pass.projection * pass.view));
+    SetVector(_sky.eye, pass.eye);
     SetVector(_sky.skyColor, frame.lighting.skyColor);
     SetVector(_sky.horizonColor, frame.lighting.horizonColor);
     SetVector(_sky.groundColor, frame.lighting.groundColor);

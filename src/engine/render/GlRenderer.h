@@ -23,14 +23,23 @@ namespace engine {
 
 class SceneManager;
 
-// Draws the scenes with OpenGL 3.3 core: the frame is built on the CPU (FrameBuilder), then drawn
-// into an off-screen target: the sun's shadow map, then every camera's pass, then the overlay
-// canvases, and copied to the window. Needs a current context whose functions are loaded.
+struct GlRendererOptions {
+    int shadowMapSize = FrameBuilder::kDefaultShadowMapSize;
+    // Draws every frame off screen first (one more copy a frame), so that the last one can still
+    // be read once the window has shown it: for --screenshot.
+    bool keepLastFrame = false;
+};
+
+// Draws the scenes with OpenGL 3.3 core: the frame is built on the CPU (FrameBuilder), then drawn:
+// the sun's shadow map, every camera's pass, the overlay canvases. It draws into the window, or
+// into an off-screen target copied to the window when the last frame must stay readable. Needs a
+// current context whose functions are loaded.
 class GlRenderer {
 public:
     // Null with `error` when a shader fails or the font is missing; sprite problems go to `report`.
-    static std::unique_ptr<GlRenderer> Create(const ContentRoot& content, ContentReport& report, std::string& error,
-                                              int shadowMapSize = FrameBuilder::kDefaultShadowMapSize);
+    static std::unique_ptr<GlRenderer> Create(const ContentRoot& content, ContentReport& report,
+                                              std::string& error,
+                                              const GlRendererOptions& options = GlRendererOptions());
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -40,7 +49,8 @@ public:
     // Draws a frame built elsewhere (benchmarks build bare ones) and copies it to the window.
     void Draw(const RenderFrame& frame);
 
-    // The last frame drawn, RGBA8 rows top-down; false before the first frame.
+    // The last frame drawn, RGBA8 rows top-down; false before the first frame or without
+    // keepLastFrame.
     bool ReadLastFrame(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
     const RenderFrame& LastFrame() const { return _frame; }
     const GlMeshSet& Meshes() const { return *_meshes; }
@@ -48,18 +58,18 @@ public:
 
 private:
     struct MeshUniforms {
-        GLint viewProjection, shadowViewProjection, shadowNormalOffset, lightDirection, lightColor, ambient, fogColor,
-            eye, fogRange, fogOn, shadowsOn, shadowStrength, shadowMap;
+        GLint viewProjection, shadowViewProjection, shadowNormalOffset, lightDirection, lightColor, ambient,
+            fogColor, eye, fogRange, fogOn, shadowsOn, shadowStrength, shadowMap, shadowFade;
     };
     struct SkyUniforms {
-        GLint inverseViewProjection, skyColor, horizonColor, groundColor;
+        GLint inverseViewProjection, eye, skyColor, horizonColor, groundColor;
     };
 
     GlRenderer() = default;
     bool BuildPrograms(std::string& error);
     void DrawShadows(const RenderFrame& frame);
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
-    void Clear(const CameraPass& pass) const;
+    static void Clear(const CameraPass& pass);
     void DrawMeshes(const RenderFrame& frame, const CameraPass& pass, const BatchRange& range);
     void DrawSky(const RenderFrame& frame, const CameraPass& pass) const;
     void DrawQuads(const glm::mat4& viewProjection, const QuadRange& range, bool depthTest) const;
@@ -80,6 +90,7 @@ private:
     GLint _shadowViewProjection = -1;
     GLint _quadViewProjection = -1;
     GLuint _emptyVertexArray = 0;
+    bool _keepLastFrame = false;
     RenderFrame _frame;
     bool _hasFrame = false;
 };

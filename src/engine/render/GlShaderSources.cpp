@@ -16,59 +16,65 @@ layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
-out vec3 vWorld;
+uniform vec3 uEye;
+// The distance to the eye varies nearly linearly over a surface seen from afar, so it is
+// interpolated rather than measured per pixel: fog and the shadows' fade read it.
+out float vDistance;
 out vec3 vNormal;
-out vec4 vColor;
+// Per renderer, so not interpolated at all.
+flat out vec4 vColor;
+// The sun's projection is orthographic: w is always 1, and carries whether the renderer receives
+// shadows instead.
 out vec4 vShadow;
-out float vReceive;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal);
-    vWorld = world.xyz;
+    vDistance = distance(world.xyz, uEye);
     vNormal = normal;
     vColor = aColor;
-    vReceive = aNormal0.w;
     // Looking the shadow up a little off the surface keeps it from shadowing itself.
-    vShadow = uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0);
+    vShadow = vec4((uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz, aNormal0.w);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const GlShaderSources::kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+in float vDistance;
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec4 vShadow;
-in float vReceive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
-uniform vec3 uEye;
 uniform vec2 uFogRange;
 uniform float uFogOn;
 uniform float uShadowsOn;
 uniform float uShadowStrength;
+uniform vec2 uShadowFade;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-float Lightness() {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+float Lightness(float distanceToEye) {
+    vec3 p = vShadow.xyz * 0.5 + 0.5;
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.0005));
+    // Shadows thin out before the shadow map ends, so its edge never shows as a line.
+    float fade = clamp((distanceToEye - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
+    return mix(texture(uShadowMap, vec3(p.xy, p.z - 0.0005)), 1.0, fade);
 }
 void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float distanceToEye = vDistance;
     float direct = max(dot(normal, -uLightDirection), 0.0);
-    if (direct > 0.0 && uShadowsOn > 0.5 && vReceive > 0.5) {
-        direct *= mix(1.0, Lightness(), uShadowStrength);
+    if (direct > 0.0 && uShadowsOn > 0.5 && vShadow.w > 0.5 && distanceToEye < uShadowFade.y) {
+        direct *= mix(1.0, Lightness(distanceToEye), uShadowStrength);
     }
     // Surfaces facing up catch a little more of the sky than those facing down.
     vec3 ambient = uAmbient * (0.85 + 0.15 * normal.y);
     vec3 color = vColor.rgb * (ambient + uLightColor * direct);
-    float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * uFogOn), vColor.a);
 }
 )";
@@ -89,28 +95,29 @@ const char* const GlShaderSources::kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The far-plane point is a projective function of the corner: interpolated before the divide it is
+// exact per pixel, so the matrix work stays with the three vertices.
 const char* const GlShaderSources::kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = corner;
+    vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const GlShaderSources::kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
+uniform vec3 uEye;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 direction = normalize(vFar.xyz / vFar.w - uEye);
     float height = direction.y;
-    vec3 color = height >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(height, 0.5))
+    vec3 color = height >= 0.0 ? mix(uHorizonColor, uSkyColor, sqrt(height))
                                : mix(uHorizonColor, uGroundColor, smoothstep(0.0, 0.08, -height));
     fragColor = vec4(color, 1.0);
 }

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The sun: a directional light shining along its node's forward axis. The renderer uses the first
-// active light it finds (scenes in load order); a frame without one is lit by the ambient light only.
+// The sun: a directional light shining along its node's forward axis. The renderer uses the active
+// scene's first light, else the first it finds (scenes in load order); a frame without one is lit
+// by the ambient light only.
 class Light : public Component {
 public:
     Color color{1.0f, 0.96f, 0.88f, 1.0f};

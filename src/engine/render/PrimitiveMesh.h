@@ -20,6 +20,8 @@ inline constexpr std::array<EnumName<PrimitiveMesh>, 6> kPrimitiveMeshNames{{
     {PrimitiveMesh::Quad, "Quad"},
 }};
 
-constexpr EnumNameTable<PrimitiveMesh> EnumNames(PrimitiveMesh) { return {"PrimitiveMesh", kPrimitiveMeshNames}; }
+constexpr EnumNameTable<PrimitiveMesh> EnumNames(PrimitiveMesh) {
+    return {"PrimitiveMesh", kPrimitiveMeshNames};
+}
 
 }  // namespace engine

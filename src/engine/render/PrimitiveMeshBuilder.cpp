@@ -1,8 +1,8 @@
 #include "engine/render/PrimitiveMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -28,27 +28,27 @@ void AddFace(MeshData& mesh, const glm::vec3& normal, const glm::vec3 (&corners)
     AddTriangle(mesh, first, first + 2, first + 3);
 }
 
-glm::vec3 Around(int segment, float radius, float y) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(segment) / PrimitiveMeshBuilder::kSegments;
+glm::vec3 Around(int segment, int segments, float radius, float y) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
     return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
 // Rings of a surface of revolution about Y, from the bottom pole to the top; `profile` gives each
 // ring's radius and height and the normal's radial and vertical parts.
 template <class Profile>
-void AddRevolution(MeshData& mesh, int rings, Profile profile) {
+void AddRevolution(MeshData& mesh, int segments, int rings, Profile profile) {
     const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
-    const int columns = PrimitiveMeshBuilder::kSegments + 1;
+    const int columns = segments + 1;
     for (int ring = 0; ring <= rings; ++ring) {
         const auto [radius, y, normalRadial, normalY] = profile(ring);
         for (int segment = 0; segment < columns; ++segment) {
-            const glm::vec3 direction = Around(segment, 1.0f, 0.0f);
+            const glm::vec3 direction = Around(segment, segments, 1.0f, 0.0f);
             AddVertex(mesh, direction * radius + glm::vec3(0, y, 0),
                       glm::normalize(direction * normalRadial + glm::vec3(0, normalY, 0)));
         }
     }
     for (int ring = 0; ring < rings; ++ring) {
-        for (int segment = 0; segment < PrimitiveMeshBuilder::kSegments; ++segment) {
+        for (int segment = 0; segment < segments; ++segment) {
             const auto a = static_cast<std::uint16_t>(first + ring * columns + segment);
             const auto b = static_cast<std::uint16_t>(a + columns);
             AddTriangle(mesh, a, b, static_cast<std::uint16_t>(b + 1));
@@ -64,13 +64,13 @@ struct RingShape {
     float normalY;
 };
 
-void AddCap(MeshData& mesh, float y, float radius, float normalY) {
+void AddCap(MeshData& mesh, int segments, float y, float radius, float normalY) {
     const glm::vec3 normal(0.0f, normalY, 0.0f);
     const std::uint16_t center = AddVertex(mesh, {0.0f, y, 0.0f}, normal);
-    for (int segment = 0; segment <= PrimitiveMeshBuilder::kSegments; ++segment) {
-        AddVertex(mesh, Around(segment, radius, y), normal);
+    for (int segment = 0; segment <= segments; ++segment) {
+        AddVertex(mesh, Around(segment, segments, radius, y), normal);
     }
-    for (int segment = 0; segment < PrimitiveMeshBuilder::kSegments; ++segment) {
+    for (int segment = 0; segment < segments; ++segment) {
         const auto a = static_cast<std::uint16_t>(center + 1 + segment);
         AddTriangle(mesh, center, a, static_cast<std::uint16_t>(a + 1));
     }
@@ -78,20 +78,21 @@ void AddCap(MeshData& mesh, float y, float radius, float normalY) {
 
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh) {
+MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh, MeshDetail detail) {
+    const Resolution& resolution = detail == MeshDetail::Full ? kFull : kLow;
     MeshData data;
     switch (mesh) {
         case PrimitiveMesh::Box:
             data = Box();
             break;
         case PrimitiveMesh::Sphere:
-            data = Sphere();
+            data = Sphere(resolution);
             break;
         case PrimitiveMesh::Capsule:
-            data = Capsule();
+            data = Capsule(resolution);
             break;
         case PrimitiveMesh::Cylinder:
-            data = Cylinder();
+            data = Cylinder(resolution);
             break;
         case PrimitiveMesh::Plane:
             data = Plane();
@@ -101,6 +102,9 @@ MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh) {
             break;
     }
     Finish(data);
+    if (detail == MeshDetail::Silhouette) {
+        WeldCorners(data);
+    }
     return data;
 }
 
@@ -126,11 +130,12 @@ MeshData PrimitiveMeshBuilder::Box() {
     return mesh;
 }
 
-MeshData PrimitiveMeshBuilder::Sphere() {
+MeshData PrimitiveMeshBuilder::Sphere(const Resolution& resolution) {
     MeshData mesh;
-    constexpr int kRings = 8;
-    AddRevolution(mesh, kRings, [](int ring) {
-        const float latitude = glm::pi<float>() * (static_cast<float>(ring) / kRings - 0.5f);
+    const int rings = resolution.sphereRings;
+    AddRevolution(mesh, resolution.segments, rings, [rings](int ring) {
+        const float latitude =
+            glm::pi<float>() * (static_cast<float>(ring) / static_cast<float>(rings) - 0.5f);
         const float radial = std::cos(latitude);
         const float up = std::sin(latitude);
         return RingShape{radial * 0.5f, up * 0.5f, radial, up};
@@ -138,15 +143,16 @@ MeshData PrimitiveMeshBuilder::Sphere() {
     return mesh;
 }
 
-MeshData PrimitiveMeshBuilder::Capsule() {
+MeshData PrimitiveMeshBuilder::Capsule(const Resolution& resolution) {
     MeshData mesh;
-    constexpr int kCapRings = 4;
+    const int capRings = resolution.capsuleCapRings;
     // Two half spheres of radius 0.5 whose centres sit at y = -0.5 and 0.5; the side joins their
     // equators, so the ring list runs pole, bottom cap, top cap, pole.
-    AddRevolution(mesh, 2 * kCapRings + 1, [](int ring) {
-        const bool top = ring > kCapRings;
+    AddRevolution(mesh, resolution.segments, 2 * capRings + 1, [capRings](int ring) {
+        const bool top = ring > capRings;
         const int capRing = top ? ring - 1 : ring;
-        const float latitude = glm::pi<float>() * (static_cast<float>(capRing) / (2 * kCapRings) - 0.5f);
+        const float latitude =
+            glm::pi<float>() * (static_cast<float>(capRing) / static_cast<float>(2 * capRings) - 0.5f);
         const float radial = std::cos(latitude);
         const float up = std::sin(latitude);
         return RingShape{radial * 0.5f, up * 0.5f + (top ? 0.5f : -0.5f), radial, up};
@@ -154,11 +160,13 @@ MeshData PrimitiveMeshBuilder::Capsule() {
     return mesh;
 }
 
-MeshData PrimitiveMeshBuilder::Cylinder() {
+MeshData PrimitiveMeshBuilder::Cylinder(const Resolution& resolution) {
     MeshData mesh;
-    AddRevolution(mesh, 1, [](int ring) { return RingShape{0.5f, ring == 0 ? -1.0f : 1.0f, 1.0f, 0.0f}; });
-    AddCap(mesh, -1.0f, 0.5f, -1.0f);
-    AddCap(mesh, 1.0f, 0.5f, 1.0f);
+    AddRevolution(mesh, resolution.segments, 1, [](int ring) {
+        return RingShape{0.5f, ring == 0 ? -1.0f : 1.0f, 1.0f, 0.0f};
+    });
+    AddCap(mesh, resolution.segments, -1.0f, 0.5f, -1.0f);
+    AddCap(mesh, resolution.segments, 1.0f, 0.5f, 1.0f);
     return mesh;
 }
 
@@ -174,6 +182,25 @@ MeshData PrimitiveMeshBuilder::Quad() {
     const float h = 0.5f;
     AddFace(mesh, {0, 0, -1}, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}});
     return mesh;
+}
+
+void PrimitiveMeshBuilder::WeldCorners(MeshData& mesh) {
+    std::vector<MeshVertex> welded;
+    std::vector<std::uint16_t> remap(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const glm::vec3& position = mesh.vertices[i].position;
+        const auto same = std::find_if(welded.begin(), welded.end(), [&](const MeshVertex& vertex) {
+            return glm::distance(vertex.position, position) < 1e-5f;
+        });
+        remap[i] = static_cast<std::uint16_t>(same - welded.begin());
+        if (same == welded.end()) {
+            welded.push_back({position, glm::vec3(0.0f)});
+        }
+    }
+    for (std::uint16_t& index : mesh.indices) {
+        index = remap[index];
+    }
+    mesh.vertices = std::move(welded);
 }
 
 void PrimitiveMeshBuilder::Finish(MeshData& mesh) {

@@ -16,8 +16,8 @@ namespace engine {
 class QuadWriter {
 public:
     static std::uint32_t PackColor(const Color& color, float alpha = 1.0f);
-    static void Add(std::vector<QuadVertex>& quads, const std::array<glm::vec3, 4>& corners, const AtlasRegion& region,
-                    std::uint32_t color);
+    static void Add(std::vector<QuadVertex>& quads, const std::array<glm::vec3, 4>& corners,
+                    const AtlasRegion& region, std::uint32_t color);
     static std::uint32_t QuadCount(const std::vector<QuadVertex>& quads) {
         return static_cast<std::uint32_t>(quads.size() / 4);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/content/Color.h"
 #include "engine/render/CameraClearFlags.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/ui/Rect.h"
 
@@ -25,6 +26,7 @@ struct MeshInstance {
 // Instances [first, first + count) of RenderFrame::instances, all of one mesh.
 struct MeshBatch {
     PrimitiveMesh mesh = PrimitiveMesh::Box;
+    MeshDetail detail = MeshDetail::Full;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -60,12 +62,13 @@ struct Lighting {
     float fogEnd = 1.0f;
     bool shadows = false;
     float shadowStrength = 0.0f;
+    float shadowDistance = 0.0f;  // shadows fade out toward it
     glm::mat4 shadowViewProjection{1.0f};
 };
 
 // What one camera draws, in this order: its clear, the opaque meshes, the sky, the transparent
-// meshes back to front, the world's quads (world canvases, particles, lines), then the screen
-// canvases that name it.
+// meshes back to front, the screen canvases that name it, then the world's quads (world canvases,
+// particles, lines) back to front, depth-tested.
 struct CameraPass {
     Rect pixelRect;
     glm::mat4 view{1.0f};

@@ -22,7 +22,8 @@ std::unique_ptr<RenderResources> RenderResources::Create(const ContentRoot& cont
     if (!resources->_font) {
         return nullptr;
     }
-    resources->_sprites = std::make_unique<SpriteLibrary>(content, *resources->_atlas, resources->_font.get());
+    resources->_sprites =
+        std::make_unique<SpriteLibrary>(content, *resources->_atlas, resources->_font.get());
     resources->_sprites->LoadDefinitions(report);
     return resources;
 }

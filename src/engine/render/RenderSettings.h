@@ -12,9 +12,9 @@ namespace engine {
 class RenderSettings : public Component {
 public:
     Color ambientColor{0.50f, 0.54f, 0.62f, 1.0f};
-    Color skyColor{0.36f, 0.60f, 0.90f, 1.0f};       // straight up
-    Color horizonColor{0.78f, 0.87f, 0.95f, 1.0f};   // at eye level; also the fog
-    Color groundColor{0.42f, 0.47f, 0.38f, 1.0f};    // the sky below the horizon
+    Color skyColor{0.36f, 0.60f, 0.90f, 1.0f};      // straight up
+    Color horizonColor{0.78f, 0.87f, 0.95f, 1.0f};  // at eye level; also the fog
+    Color groundColor{0.42f, 0.47f, 0.38f, 1.0f};   // the sky below the horizon
     bool fog = true;
     float fogStart = 25.0f;
     float fogEnd = 140.0f;

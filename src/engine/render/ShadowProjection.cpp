@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
 
 #include "engine/math/Matrices.h"
 #include "engine/math/Quaternions.h"
@@ -36,12 +36,14 @@ glm::mat4 ShadowProjection::Fit(const View& view, const glm::vec3& lightDirectio
     radius = std::ceil(radius * 4.0f) / 4.0f;
 
     const glm::vec3 direction = Vectors::NormalizedOrZero(lightDirection);
-    const glm::vec3 forward = glm::dot(direction, direction) > 0.0f ? direction : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 forward =
+        glm::dot(direction, direction) > 0.0f ? direction : glm::vec3(0.0f, -1.0f, 0.0f);
     const glm::vec3 up = std::abs(forward.y) > 0.99f ? Vectors::kForward : Vectors::kUp;
     const glm::vec3 eye = center - forward * (radius + kCasterReach);
     const glm::mat4 lightView =
         Matrices::WorldToCamera(Matrices::TRS(eye, Quaternions::LookRotation(forward, up), glm::vec3(1.0f)));
-    glm::mat4 projection = glm::orthoRH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
+    glm::mat4 projection =
+        glm::orthoRH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
 
     const float texels = static_cast<float>(mapSize) * 0.5f;
     const glm::vec4 origin = projection * lightView * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);

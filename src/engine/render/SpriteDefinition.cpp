@@ -1,7 +1,7 @@
 #include "engine/render/SpriteDefinition.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace engine {
 
@@ -18,7 +18,9 @@ void SpriteDefinition::DeclareFields(FieldList<SpriteDefinition>& fields) {
 }
 
 void SpriteDefinition::Validate(const JsonReader& source) const {
-    const auto outside = [](float value) { return !(value >= 1.0f && value <= static_cast<float>(kMaxSize)); };
+    const auto outside = [](float value) {
+        return !(value >= 1.0f && value <= static_cast<float>(kMaxSize));
+    };
     if (outside(size.x) || outside(size.y)) {
         source.Field("size").Error(fmt::format("each side must be 1 to {} pixels", kMaxSize));
     }

@@ -18,10 +18,12 @@ inline constexpr std::array<EnumName<SpriteShape>, 3> kSpriteShapeNames{{
     {SpriteShape::Circle, "Circle"},
 }};
 
-constexpr EnumNameTable<SpriteShape> EnumNames(SpriteShape) { return {"SpriteShape", kSpriteShapeNames}; }
+constexpr EnumNameTable<SpriteShape> EnumNames(SpriteShape) {
+    return {"SpriteShape", kSpriteShapeNames};
+}
 
 // A generated image, the file content/sprites/<name>.json: a shape filled with a colour, an
-// optional border, and an optional label centred on it. docs/content.md documents the format.
+// optional border, and an optional label centred on it. docs/architecture.md documents the format.
 struct SpriteDefinition {
     static constexpr int kMaxSize = 1024;
 

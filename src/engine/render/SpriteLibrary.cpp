@@ -28,7 +28,8 @@ AtlasRegion MakePlaceholder(TextureAtlas& atlas) {
 SpriteLibrary::SpriteLibrary(ContentRoot content, TextureAtlas& atlas, const Font* font)
     : _content(std::move(content)), _atlas(atlas), _font(font), _placeholder(MakePlaceholder(atlas)) {}
 
-std::optional<SpriteDefinition> SpriteLibrary::ReadDefinition(const ContentRoot& content, std::string_view spritePath,
+std::optional<SpriteDefinition> SpriteLibrary::ReadDefinition(const ContentRoot& content,
+                                                              std::string_view spritePath,
                                                               ContentReport& report) {
     const std::string file = std::string(spritePath) + ".json";
     std::optional<nlohmann::json> json = content.ReadJson(file, report);

@@ -27,8 +27,8 @@ public:
 
     // Reads every definition now, so that content problems surface at start-up.
     void LoadDefinitions(ContentReport& report);
-    static std::optional<SpriteDefinition> ReadDefinition(const ContentRoot& content, std::string_view spritePath,
-                                                          ContentReport& report);
+    static std::optional<SpriteDefinition> ReadDefinition(const ContentRoot& content,
+                                                          std::string_view spritePath, ContentReport& report);
 
     AtlasRegion Find(const SpriteRef& sprite);
     const AtlasRegion& Placeholder() const { return _placeholder; }

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 // Source-over for straight (not premultiplied) alpha.
 void Blend(std::uint8_t* pixel, const Color& color, float coverage) {
@@ -23,7 +25,8 @@ void Blend(std::uint8_t* pixel, const Color& color, float coverage) {
     const float source[3] = {color.R, color.G, color.B};
     for (int channel = 0; channel < 3; ++channel) {
         const float target = static_cast<float>(pixel[channel]) / 255.0f;
-        pixel[channel] = Byte((source[channel] * sourceAlpha + target * targetAlpha * (1.0f - sourceAlpha)) / alpha);
+        pixel[channel] =
+            Byte((source[channel] * sourceAlpha + target * targetAlpha * (1.0f - sourceAlpha)) / alpha);
     }
     pixel[3] = Byte(alpha);
 }
@@ -75,7 +78,8 @@ std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sp
     return pixels;
 }
 
-void SpriteRasterizer::DrawLabel(const SpriteDefinition& sprite, const Font& font, std::vector<std::uint8_t>& pixels) {
+void SpriteRasterizer::DrawLabel(const SpriteDefinition& sprite, const Font& font,
+                                 std::vector<std::uint8_t>& pixels) {
     const glm::ivec2 size = sprite.PixelSize();
     const float em = sprite.labelSize > 0.0f ? sprite.labelSize : static_cast<float>(size.y) * 0.5f;
     float width = 0.0f;
@@ -90,8 +94,8 @@ void SpriteRasterizer::DrawLabel(const SpriteDefinition& sprite, const Font& fon
         int glyphWidth = 0;
         int glyphHeight = 0;
         glm::ivec2 offset(0);
-        const float advance =
-            font.RenderGlyph(TextLayout::NextCharacter(sprite.label, i), em, coverage, glyphWidth, glyphHeight, offset);
+        const float advance = font.RenderGlyph(TextLayout::NextCharacter(sprite.label, i), em, coverage,
+                                               glyphWidth, glyphHeight, offset);
         const int left = static_cast<int>(std::lround(pen)) + offset.x;
         const int top = static_cast<int>(std::lround(baseline)) + offset.y;
         for (int y = 0; y < glyphHeight; ++y) {
@@ -101,8 +105,10 @@ void SpriteRasterizer::DrawLabel(const SpriteDefinition& sprite, const Font& fon
                 if (px < 0 || py < 0 || px >= size.x || py >= size.y) {
                     continue;
                 }
-                const float cover = static_cast<float>(coverage[static_cast<std::size_t>(y) * glyphWidth + x]) / 255.0f;
-                Blend(pixels.data() + (static_cast<std::size_t>(py) * size.x + px) * 4, sprite.labelColor, cover);
+                const float cover =
+                    static_cast<float>(coverage[static_cast<std::size_t>(y) * glyphWidth + x]) / 255.0f;
+                Blend(pixels.data() + (static_cast<std::size_t>(py) * size.x + px) * 4, sprite.labelColor,
+                      cover);
             }
         }
         pen += advance;

@@ -21,7 +21,8 @@ public:
     static float SignedDistance(const SpriteDefinition& sprite, const glm::vec2& point);
 
 private:
-    static void DrawLabel(const SpriteDefinition& sprite, const Font& font, std::vector<std::uint8_t>& pixels);
+    static void DrawLabel(const SpriteDefinition& sprite, const Font& font,
+                          std::vector<std::uint8_t>& pixels);
 };
 
 }  // namespace engine

@@ -64,8 +64,9 @@ float TextLayout::LineWidth(std::string_view line, float scale, DrawResources& r
     return width;
 }
 
-void TextLayout::Write(std::string_view text, const Rect& rect, const Style& style, const glm::mat4& localToWorld,
-                       DrawResources& resources, std::vector<QuadVertex>& quads) {
+void TextLayout::Write(std::string_view text, const Rect& rect, const Style& style,
+                       const glm::mat4& localToWorld, DrawResources& resources,
+                       std::vector<QuadVertex>& quads) {
     if (text.empty() || style.fontSize <= 0.0f) {
         return;
     }
@@ -88,8 +89,10 @@ void TextLayout::Write(std::string_view text, const Rect& rect, const Style& sty
             if (glyph.visible) {
                 const glm::vec2 min = glm::vec2(pen, baseline) + glyph.boxMin * scale;
                 const glm::vec2 max = glm::vec2(pen, baseline) + glyph.boxMax * scale;
-                QuadWriter::Add(quads, {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)},
-                                glyph.region, style.color);
+                QuadWriter::Add(
+                    quads,
+                    {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)},
+                    glyph.region, style.color);
             }
             pen += glyph.advance * scale;
         }

@@ -24,8 +24,9 @@ public:
     };
 
     // Corners are in the rectangle's space, taken to the world by `localToWorld`.
-    static void Write(std::string_view text, const Rect& rect, const Style& style, const glm::mat4& localToWorld,
-                      DrawResources& resources, std::vector<QuadVertex>& quads);
+    static void Write(std::string_view text, const Rect& rect, const Style& style,
+                      const glm::mat4& localToWorld, DrawResources& resources,
+                      std::vector<QuadVertex>& quads);
 
     // The width of each line's advance, in the style's units, and the line count.
     static float LineWidth(std::string_view line, float scale, DrawResources& resources);

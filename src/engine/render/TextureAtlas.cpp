@@ -1,7 +1,7 @@
 #include "engine/render/TextureAtlas.h"
 
-#include <algorithm>
 #include <stb_rect_pack.h>
+#include <algorithm>
 
 namespace engine {
 
@@ -42,9 +42,11 @@ void TextureAtlas::Write(int x, int y, int width, int height, const std::uint8_t
         const int sourceRow = std::clamp(row, 0, height - 1);
         for (int column = -kPadding; column < width + kPadding; ++column) {
             const int sourceColumn = std::clamp(column, 0, width - 1);
-            const std::uint8_t* source = rgba + (static_cast<std::size_t>(sourceRow) * width + sourceColumn) * 4;
+            const std::uint8_t* source =
+                rgba + (static_cast<std::size_t>(sourceRow) * width + sourceColumn) * 4;
             std::uint8_t* target =
-                _pixels.data() + (static_cast<std::size_t>(y + row) * _size + static_cast<std::size_t>(x + column)) * 4;
+                _pixels.data() +
+                (static_cast<std::size_t>(y + row) * _size + static_cast<std::size_t>(x + column)) * 4;
             std::copy(source, source + 4, target);
         }
     }

@@ -21,7 +21,9 @@ void Canvas::DeclareFields(FieldList<Canvas>& fields) {
     fields.Add("sortingOrder", &Canvas::sortingOrder);
 }
 
-void Canvas::VisitReferences(ReferenceVisitor& visitor) { visitor.Visit(worldCamera); }
+void Canvas::VisitReferences(ReferenceVisitor& visitor) {
+    visitor.Visit(worldCamera);
+}
 
 void Canvas::Awake() {
     if (GetNode().GetComponent<RectTransform>() == nullptr) {
@@ -30,7 +32,9 @@ void Canvas::Awake() {
     UpdateLayout();
 }
 
-Camera* Canvas::WorldCamera() const { return worldCamera.Get(); }
+Camera* Canvas::WorldCamera() const {
+    return worldCamera.Get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera = camera;
@@ -58,7 +62,8 @@ float Canvas::ScaleFactor() const {
         return 1.0f;
     }
     const glm::vec2 screen = ScreenArea();
-    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
     // Blended in log space, so that a screen twice as wide and half as high scales by 1 at 0.5.

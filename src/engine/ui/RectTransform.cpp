@@ -78,17 +78,21 @@ void RectTransform::UpdateLayout() {
     _referenceParent = node.Parent();
 }
 
-void RectTransform::VisitReferences(ReferenceVisitor& visitor) { visitor.Visit(_referenceParent); }
+void RectTransform::VisitReferences(ReferenceVisitor& visitor) {
+    visitor.Visit(_referenceParent);
+}
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     const Rect rect = LocalRect();
     const Node& node = GetNode();
-    return {node.TransformPoint({rect.x, rect.y, 0.0f}), node.TransformPoint({rect.x, rect.y + rect.height, 0.0f}),
+    return {node.TransformPoint({rect.x, rect.y, 0.0f}),
+            node.TransformPoint({rect.x, rect.y + rect.height, 0.0f}),
             node.TransformPoint({rect.x + rect.width, rect.y + rect.height, 0.0f}),
             node.TransformPoint({rect.x + rect.width, rect.y, 0.0f})};
 }
 
-bool RectTransform::ScreenPointToLocalPoint(const glm::vec2& screen, const Camera* camera, glm::vec2& local) const {
+bool RectTransform::ScreenPointToLocalPoint(const glm::vec2& screen, const Camera* camera,
+                                            glm::vec2& local) const {
     const Node& node = GetNode();
     if (camera == nullptr) {
         local = glm::vec2(node.InverseTransformPoint({screen, 0.0f}));

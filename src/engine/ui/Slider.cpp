@@ -35,14 +35,20 @@ void Slider::SetValue(float value) {
     UpdateVisuals();
 }
 
-float Slider::NormalizedValue() const { return Scalars::InverseLerp(minValue, maxValue, _value); }
+float Slider::NormalizedValue() const {
+    return Scalars::InverseLerp(minValue, maxValue, _value);
+}
 
-void Slider::SetNormalizedValue(float share) { SetValue(Scalars::Lerp(minValue, maxValue, share)); }
+void Slider::SetNormalizedValue(float share) {
+    SetValue(Scalars::Lerp(minValue, maxValue, share));
+}
 
 void Slider::UpdateVisuals() {
     const float share = NormalizedValue();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    const bool reversed =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.Get()) {
         glm::vec2 min(0.0f);

@@ -32,10 +32,16 @@ inline constexpr std::array<EnumName<TextAnchor>, 9> kTextAnchorNames{{
     {TextAnchor::LowerRight, "LowerRight"},
 }};
 
-constexpr EnumNameTable<TextAnchor> EnumNames(TextAnchor) { return {"TextAnchor", kTextAnchorNames}; }
+constexpr EnumNameTable<TextAnchor> EnumNames(TextAnchor) {
+    return {"TextAnchor", kTextAnchorNames};
+}
 
 // 0 left, 0.5 centre, 1 right; 0 lower, 0.5 middle, 1 upper.
-constexpr float HorizontalShare(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-constexpr float VerticalShare(TextAnchor anchor) { return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+constexpr float HorizontalShare(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
+constexpr float VerticalShare(TextAnchor anchor) {
+    return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
 
 }  // namespace engine

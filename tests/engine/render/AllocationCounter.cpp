@@ -22,8 +22,12 @@ std::atomic<std::size_t> g_allocations{0};
     throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace engine::test {
 
@@ -32,8 +36,12 @@ AllocationCounter::AllocationCounter() {
     g_counting = true;
 }
 
-AllocationCounter::~AllocationCounter() { g_counting = false; }
+AllocationCounter::~AllocationCounter() {
+    g_counting = false;
+}
 
-std::size_t AllocationCounter::Count() const { return g_allocations.load(); }
+std::size_t AllocationCounter::Count() const {
+    return g_allocations.load();
+}
 
 }  // namespace engine::test

@@ -49,15 +49,17 @@ TEST_F(CameraTest, TheViewportNarrowsThePixelRectangle) {
     EXPECT_EQ(rect, (Rect{270.0f, 0.0f, 270.0f, 240.0f}));
     EXPECT_FLOAT_EQ(camera->Aspect(), 270.0f / 240.0f);
     const Node& node = camera->GetNode();
-    EXPECT_TRUE(test::Near(camera->WorldToScreenPoint(node.Position() + node.Forward()), {405.0f, 120.0f, 1.0f}, 1e-3f));
+    EXPECT_TRUE(test::Near(camera->WorldToScreenPoint(node.Position() + node.Forward()),
+                           {405.0f, 120.0f, 1.0f}, 1e-3f));
 }
 
 TEST_F(CameraTest, ASetViewMatrixReplacesTheNodesUntilReset) {
     const glm::mat4 own = camera->WorldToCameraMatrix();
     // The camera shake's matrix: T x W, T flipping z (the view looks down -z), W the node's
     // world-to-local. With a zero offset it must be the camera's own view.
-    const glm::mat4 shakeAtRest = Matrices::TRS(glm::vec3(0.0f), Quaternions::kIdentity, {1.0f, 1.0f, -1.0f}) *
-                                  camera->GetNode().WorldToLocal();
+    const glm::mat4 shakeAtRest =
+        Matrices::TRS(glm::vec3(0.0f), Quaternions::kIdentity, {1.0f, 1.0f, -1.0f}) *
+        camera->GetNode().WorldToLocal();
     for (int column = 0; column < 4; ++column) {
         EXPECT_TRUE(test::Near(glm::vec3(shakeAtRest[column]), glm::vec3(own[column])));
     }

@@ -34,7 +34,9 @@ protected:
         return quads;
     }
 
-    static std::uint8_t Alpha(const QuadVertex& vertex) { return static_cast<std::uint8_t>(vertex.color >> 24); }
+    static std::uint8_t Alpha(const QuadVertex& vertex) {
+        return static_cast<std::uint8_t>(vertex.color >> 24);
+    }
 
     Engine engine;
     Scene& scene = engine.Scenes().CreateScene("UI", 1);
@@ -102,7 +104,7 @@ TEST_F(CanvasBatcherTest, TextSitsInItsRectangleAsAligned) {
     // corner is at (490, 910). A 10-unit font has its ascent at 8 and descent at -2.
     struct Case {
         TextAnchor alignment;
-        float firstLeft;   // the first glyph's box starts 1 unit right of the pen
+        float firstLeft;  // the first glyph's box starts 1 unit right of the pen
         float baseline;
     };
     const Case cases[] = {

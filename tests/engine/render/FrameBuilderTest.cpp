@@ -29,7 +29,8 @@ protected:
         camera = &scene.CreateNode("Camera").AddComponent<Camera>();
     }
 
-    MeshRenderer& AddRenderer(PrimitiveMesh mesh, const glm::vec3& position, float alpha = 1.0f, int layer = 0) {
+    MeshRenderer& AddRenderer(PrimitiveMesh mesh, const glm::vec3& position, float alpha = 1.0f,
+                              int layer = 0) {
         Node& node = scene.CreateNode("Renderer");
         node.SetLocalPosition(position);
         node.SetLayer(layer);
@@ -88,7 +89,8 @@ TEST_F(FrameBuilderTest, OpaqueMeshesShareADrawPerMeshAndTransparentOnesGoBackTo
     EXPECT_EQ(MeshesOf(pass.opaque), (std::vector{PrimitiveMesh::Box, PrimitiveMesh::Sphere}));
     EXPECT_EQ(frame.batches[pass.opaque.first].count, 2u);
     // Farthest first; the two boxes at 10 and 9 are neighbours in that order, so they share a draw.
-    EXPECT_EQ(MeshesOf(pass.transparent), (std::vector{PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Box}));
+    EXPECT_EQ(MeshesOf(pass.transparent),
+              (std::vector{PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Box}));
     const MeshBatch& farthest = frame.batches[pass.transparent.first];
     EXPECT_EQ(farthest.count, 2u);
     EXPECT_FLOAT_EQ(frame.instances[farthest.first].color.x, 0.10f);
@@ -97,13 +99,13 @@ TEST_F(FrameBuilderTest, OpaqueMeshesShareADrawPerMeshAndTransparentOnesGoBackTo
 
 TEST_F(FrameBuilderTest, OnlyWhatTheCameraSeesIsDrawn) {
     camera->cullingMask = LayerMask{1u << 0 | 1u << 2};
-    AddRenderer(PrimitiveMesh::Box, {0, 0, 5});                    // seen
-    AddRenderer(PrimitiveMesh::Sphere, {0, 0, 5}, 1.0f, 2);        // seen: layer 2 is in the mask
-    AddRenderer(PrimitiveMesh::Capsule, {0, 0, -5});               // behind the camera
-    AddRenderer(PrimitiveMesh::Cylinder, {0, 0, 5}, 1.0f, 1);      // layer 1 is not in the mask
+    AddRenderer(PrimitiveMesh::Box, {0, 0, 5});                     // seen
+    AddRenderer(PrimitiveMesh::Sphere, {0, 0, 5}, 1.0f, 2);         // seen: layer 2 is in the mask
+    AddRenderer(PrimitiveMesh::Capsule, {0, 0, -5});                // behind the camera
+    AddRenderer(PrimitiveMesh::Cylinder, {0, 0, 5}, 1.0f, 1);       // layer 1 is not in the mask
     AddRenderer(PrimitiveMesh::Quad, {0, 0, 5}).SetEnabled(false);  // disabled
     AddRenderer(PrimitiveMesh::Plane, {0, 0, 5}).GetNode().SetActive(false);
-    AddRenderer(PrimitiveMesh::Box, {0, 0, 5}, 0.0f);              // fully transparent
+    AddRenderer(PrimitiveMesh::Box, {0, 0, 5}, 0.0f);  // fully transparent
 
     Build();
     EXPECT_EQ(MeshesOf(frame.passes[0].opaque), (std::vector{PrimitiveMesh::Box, PrimitiveMesh::Sphere}));
@@ -113,6 +115,7 @@ TEST_F(FrameBuilderTest, OnlyWhatTheCameraSeesIsDrawn) {
 
 TEST_F(FrameBuilderTest, CamerasDrawInDepthOrderWithTheCanvasesThatNameThem) {
     camera->depth = 0.0f;
+    camera->cullingMask = LayerMask{~(1u << kUiLayer)};
     Camera& interface = scene.CreateNode("UICamera").AddComponent<Camera>();
     interface.depth = -1.0f;  // drawn first despite coming later
     interface.clearFlags = CameraClearFlags::Depth;
@@ -120,12 +123,21 @@ TEST_F(FrameBuilderTest, CamerasDrawInDepthOrderWithTheCanvasesThatNameThem) {
     AddCanvas(&interface);
     AddCanvas(nullptr);
 
+    Canvas& nested = AddCanvas(nullptr);
+    nested.GetNode().SetParent(&AddCanvas(&interface).GetNode());
+    // An effect on a UI node is drawn by the cameras that see its layer, not by the canvas.
+    Node& burst = nested.GetNode().CreateChild("Burst");
+    burst.SetLayer(kUiLayer);
+    burst.AddComponent<ParticleSystem>().Emit(1);
+
     Build();
     ASSERT_EQ(frame.passes.size(), 2u);
     EXPECT_EQ(frame.passes[0].clearFlags, CameraClearFlags::Depth);
-    // One image and two letters.
-    EXPECT_EQ(frame.passes[0].screenQuads.count, 3u);
+    // One image and two letters per canvas; the nested canvas is drawn once, with its parent.
+    EXPECT_EQ(frame.passes[0].screenQuads.count, 9u);
+    EXPECT_EQ(frame.passes[0].worldQuads.count, 1u);
     EXPECT_EQ(frame.passes[1].screenQuads.count, 0u);
+    EXPECT_EQ(frame.passes[1].worldQuads.count, 0u);
     EXPECT_EQ(frame.overlayQuads.count, 3u);
 }
 
@@ -147,6 +159,22 @@ TEST_F(FrameBuilderTest, ShadowsComeFromTheSunAndTheCastersThatAskForThem) {
     Build();
     EXPECT_FALSE(frame.lighting.shadows);
     EXPECT_EQ(frame.shadowCasters.count, 0u);
+}
+
+TEST_F(FrameBuilderTest, DetailFollowsTheSizeOnScreenAndShadowsUseSilhouettes) {
+    scene.CreateNode("Sun").AddComponent<Light>();
+    AddRenderer(PrimitiveMesh::Capsule, {0, 0, 3});   // near: big on screen
+    AddRenderer(PrimitiveMesh::Capsule, {0, 0, 60});  // far: a few pixels
+    Build();
+    std::vector<MeshDetail> details;
+    for (std::uint32_t i = 0; i < frame.passes[0].opaque.count; ++i) {
+        details.push_back(frame.batches[frame.passes[0].opaque.first + i].detail);
+    }
+    // Small ones first: they hide what lies behind them before it is shaded.
+    EXPECT_EQ(details, (std::vector{MeshDetail::Low, MeshDetail::Full}));
+    ASSERT_EQ(frame.shadowCasters.count, 1u);
+    EXPECT_EQ(frame.batches[frame.shadowCasters.first].detail, MeshDetail::Silhouette);
+    EXPECT_EQ(frame.batches[frame.shadowCasters.first].count, 2u);
 }
 
 TEST_F(FrameBuilderTest, TheActiveScenesSunWins) {

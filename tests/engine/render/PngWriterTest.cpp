@@ -12,7 +12,7 @@ TEST(PngWriterTest, ThePictureReadsBackTopRowFirst) {
     zm::test::TempDir directory;
     const auto path = directory.Path() / "shot.png";
     std::vector<std::uint8_t> pixels(2 * 3 * 4, 0);
-    pixels[0] = 255;                // top-left red
+    pixels[0] = 255;                    // top-left red
     pixels[(2 * 2 + 1) * 4 + 2] = 255;  // bottom-right blue
     for (std::size_t i = 3; i < pixels.size(); i += 4) {
         pixels[i] = 255;

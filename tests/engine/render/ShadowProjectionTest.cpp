@@ -14,7 +14,8 @@ const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
 
 ShadowProjection::View ViewFrom(const glm::vec3& position, const glm::quat& rotation) {
     ShadowProjection::View view;
-    view.cameraToWorld = glm::inverse(Matrices::WorldToCamera(Matrices::TRS(position, rotation, glm::vec3(1.0f))));
+    view.cameraToWorld =
+        glm::inverse(Matrices::WorldToCamera(Matrices::TRS(position, rotation, glm::vec3(1.0f))));
     view.fieldOfView = 60.0f;
     view.aspect = 540.0f / 960.0f;
     view.nearPlane = 0.3f;
@@ -49,18 +50,19 @@ TEST(ShadowProjectionTest, TheBoxHoldsTheShadowedPartOfTheView) {
 
 TEST(ShadowProjectionTest, ShadowsDoNotCrawlWhenTheCameraTurnsOrMoves) {
     const glm::vec3 eye(0.0f, 2.0f, 0.0f);
-    const glm::mat4 before = ShadowProjection::Fit(ViewFrom(eye, Quaternions::Euler(10.0f, 90.0f, 0.0f)),
-                                                   kSunDirection, kMapSize);
-    const glm::mat4 turned = ShadowProjection::Fit(ViewFrom(eye, Quaternions::Euler(12.0f, 97.0f, 0.0f)),
-                                                   kSunDirection, kMapSize);
+    const glm::mat4 before =
+        ShadowProjection::Fit(ViewFrom(eye, Quaternions::Euler(10.0f, 90.0f, 0.0f)), kSunDirection, kMapSize);
+    const glm::mat4 turned =
+        ShadowProjection::Fit(ViewFrom(eye, Quaternions::Euler(12.0f, 97.0f, 0.0f)), kSunDirection, kMapSize);
     // Turning keeps the covered size, so a texel keeps its world size...
     EXPECT_NEAR(glm::length(glm::vec3(turned[0])), glm::length(glm::vec3(before[0])), 1e-6f);
     // ...and any move shifts the world by whole texels, so edges do not shimmer.
-    const glm::mat4 moved = ShadowProjection::Fit(ViewFrom(eye + glm::vec3(0.013f, 0.0f, 0.021f),
-                                                           Quaternions::Euler(10.0f, 90.0f, 0.0f)),
-                                                  kSunDirection, kMapSize);
+    const glm::mat4 moved = ShadowProjection::Fit(
+        ViewFrom(eye + glm::vec3(0.013f, 0.0f, 0.021f), Quaternions::Euler(10.0f, 90.0f, 0.0f)),
+        kSunDirection, kMapSize);
     const glm::vec3 point(4.0f, 0.0f, 1.0f);
-    const glm::vec2 shift = (glm::vec2(Project(moved, point)) - glm::vec2(Project(before, point))) * (kMapSize * 0.5f);
+    const glm::vec2 shift =
+        (glm::vec2(Project(moved, point)) - glm::vec2(Project(before, point))) * (kMapSize * 0.5f);
     EXPECT_NEAR(shift.x, std::round(shift.x), 1e-2f);
     EXPECT_NEAR(shift.y, std::round(shift.y), 1e-2f);
 }

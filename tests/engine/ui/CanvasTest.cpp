@@ -33,17 +33,18 @@ TEST_F(CanvasTest, TheScaleFollowsTheScreenAsMatchAsks) {
         float scale;
     };
     const Case cases[] = {
-        {{540, 960}, 0.0f, 0.5f},     // half the reference's width
-        {{540, 960}, 1.0f, 0.5f},     // and half its height
-        {{1080, 960}, 0.0f, 1.0f},    // wide screen, by width
-        {{1080, 960}, 1.0f, 0.5f},    // by height
+        {{540, 960}, 0.0f, 0.5f},              // half the reference's width
+        {{540, 960}, 1.0f, 0.5f},              // and half its height
+        {{1080, 960}, 0.0f, 1.0f},             // wide screen, by width
+        {{1080, 960}, 1.0f, 0.5f},             // by height
         {{1080, 960}, 0.5f, std::sqrt(0.5f)},  // halfway in log space
     };
     Canvas& canvas = AddCanvas(nullptr);
     for (const Case& c : cases) {
         engine.GetInput().SetScreenSize(c.screen);
         canvas.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
         EXPECT_NEAR(canvas.Size().x * canvas.ScaleFactor(), static_cast<float>(c.screen.x), 1e-3f);
     }
 }

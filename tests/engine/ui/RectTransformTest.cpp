@@ -40,14 +40,43 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
         Rect expectedLocalRect;
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {10, 20}, {-50, -25, 100, 50}},
-        {"top edge, hanging down", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 100}, {0, -40}, {0, 960}, {-100, -100, 200, 100}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {10, 20},
+         {10, 20},
+         {-50, -25, 100, 50}},
+        {"top edge, hanging down",
+         {0.5f, 1},
+         {0.5f, 1},
+         {0.5f, 1},
+         {200, 100},
+         {0, -40},
+         {0, 960},
+         {-100, -100, 200, 100}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {5, 5}, {-495, -995}, {0, 0, 100, 100}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}, {0, 0}, {-480, -980, 960, 1960}},
-        {"stretched across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 300}, {0, 0}, {0, 1000}, {-500, -300, 1000, 300}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-40, -40},
+         {0, 0},
+         {0, 0},
+         {-480, -980, 960, 1960}},
+        {"stretched across the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, 300},
+         {0, 0},
+         {0, 1000},
+         {-500, -300, 1000, 300}},
     };
     for (const Case& c : cases) {
-        const RectTransform& rect = AddChild(c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition);
+        const RectTransform& rect =
+            AddChild(c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition);
         EXPECT_EQ(glm::vec2(rect.GetNode().LocalPosition()), c.expectedPosition) << c.name;
         EXPECT_EQ(rect.LocalRect(), c.expectedLocalRect) << c.name;
         EXPECT_EQ(rect.AnchoredPosition(), c.anchoredPosition) << c.name;
