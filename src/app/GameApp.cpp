@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 
+#include <fmt/format.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fmt/format.h>
 #include <thread>
 
 #include "app/Gallery.h"
@@ -38,9 +38,13 @@ constexpr std::string_view kProgram = "zombie-merge";
 
 std::atomic<bool> g_stopRequested{false};
 
-extern "C" void RequestStop(int) { g_stopRequested = true; }
+extern "C" void RequestStop(int) {
+    g_stopRequested = true;
+}
 
-void PrintError(std::string_view text) { std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(text.size()), text.data()); }
+void PrintError(std::string_view text) {
+    std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(text.size()), text.data());
+}
 
 }  // namespace
 
@@ -56,7 +60,8 @@ int GameApp::Main(int argc, char** argv) {
         return kExitDone;
     }
     if (parsed.options.checkContent) {
-        return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : parsed.options.contentDir);
+        return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR
+                                                              : parsed.options.contentDir);
     }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -66,7 +71,9 @@ int GameApp::Main(int argc, char** argv) {
 
 GameApp::GameApp(Options options) : _options(std::move(options)) {}
 
-GameApp::~GameApp() { Shutdown(); }
+GameApp::~GameApp() {
+    Shutdown();
+}
 
 int GameApp::Run() {
     if (!LoadScript() || !PrepareDataDirectory()) {
@@ -212,8 +219,8 @@ bool GameApp::BuildBootScene() {
     }
     // The bootstrap hands this component to the flow through injection, which cannot do without it.
     if (_game->GetNode().GetComponent<Tarnwick::LevelManager>() == nullptr) {
-        PrintError(
-            fmt::format("content/{}: the Game object has no LevelManager component", GameContent::kBootScene));
+        PrintError(fmt::format("content/{}: the Game object has no LevelManager component",
+                               GameContent::kBootScene));
         return false;
     }
     const std::string bootName = boot.Name.empty() ? "Boot" : boot.Name;
@@ -239,7 +246,8 @@ bool GameApp::OpenWindow() {
     }
     std::string problem = "no display available";
     if (engine::SdlWindow::DisplayAvailable()) {
-        const engine::SdlWindow::Settings window{_options.screen, _options.fullscreen, _options.vsync, "Zombie Merge"};
+        const engine::SdlWindow::Settings window{_options.screen, _options.fullscreen, _options.vsync,
+                                                 "Zombie Merge"};
         _window = engine::SdlWindow::Open(window, problem);
     }
     if (!_window) {
@@ -261,7 +269,8 @@ bool GameApp::CreateRenderer() {
     // Only a screenshot needs the last frame kept readable, which costs a copy a frame.
     rendering.keepLastFrame = !_options.screenshotPath.empty();
     std::string problem;
-    _renderer = engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem, rendering);
+    _renderer =
+        engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem, rendering);
     for (const std::string& line : report.Lines()) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -13,7 +13,8 @@ GameContent::GameContent(std::filesystem::path directory) : _root(std::move(dire
 void GameContent::LoadAll() {
     _layers = engine::LayerNames::Load(_root, _report);
     _data = std::make_unique<Tarnwick::GameData>(_root, _report, _layers, &_references);
-    _templates = std::make_unique<engine::TemplateLibrary>(_root, _registry, _layers, &_data->Records(), &_references);
+    _templates =
+        std::make_unique<engine::TemplateLibrary>(_root, _registry, _layers, &_data->Records(), &_references);
     _sceneLoader = std::make_unique<engine::SceneLoader>(
         _root, _registry, _layers, engine::SceneSources{&_data->Records(), _templates.get(), &_references});
 
@@ -26,7 +27,8 @@ void GameContent::LoadAll() {
     }
     // Every other file must at least be readable JSON (sprites, settings, layouts).
     for (const std::string& path : _root.ListFiles("", ".json")) {
-        if (!path.starts_with("configs/") && !path.starts_with("templates/") && !path.starts_with("scenes/")) {
+        if (!path.starts_with("configs/") && !path.starts_with("templates/") &&
+            !path.starts_with("scenes/")) {
             _root.ReadJson(path, _report);
         }
     }

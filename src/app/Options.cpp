@@ -3,9 +3,9 @@
 #include "engine/content/EnumNames.h"
 #include "framework/log/Verbosity.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace app {
 namespace {
@@ -68,7 +68,8 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--dt") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             double seconds = 0;
             if (!ParseNumber(text, seconds) || !(seconds > 0.0) || seconds > 1.0) {
                 bad(text, "seconds between 0 and 1");
@@ -77,17 +78,21 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
             options.frameTime = static_cast<float>(seconds);
             options.fixedFrameTime = true;
         } else if (name == "--seed") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             if (!ParseNumber(text, options.seed)) {
                 bad(text, "a non-negative integer");
                 return result;
             }
         } else if (name == "--data-dir") {
-            if (!value(options.dataDir)) return result;
+            if (!value(options.dataDir))
+                return result;
         } else if (name == "--content") {
-            if (!value(options.contentDir)) return result;
+            if (!value(options.contentDir))
+                return result;
         } else if (name == "--screen") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             if (!ParseScreen(text, options.screen)) {
                 bad(text, "WIDTHxHEIGHT such as 540x960");
                 return result;
@@ -95,16 +100,19 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
         } else if (name == "--vsync") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             if (text != "on" && text != "off") {
                 bad(text, "on or off");
                 return result;
             }
             options.vsync = text == "on";
         } else if (name == "--screenshot") {
-            if (!value(options.screenshotPath)) return result;
+            if (!value(options.screenshotPath))
+                return result;
         } else if (name == "--frames") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             long long frames = 0;
             if (!ParseNumber(text, frames) || frames < 0) {
                 bad(text, "a non-negative integer");
@@ -112,11 +120,14 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
             }
             options.frames = frames;
         } else if (name == "--script") {
-            if (!value(options.scriptPath)) return result;
+            if (!value(options.scriptPath))
+                return result;
         } else if (name == "--dump-state") {
-            if (!value(options.dumpStatePath)) return result;
+            if (!value(options.dumpStatePath))
+                return result;
         } else if (name == "--verbosity") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             if (!engine::FromName<Loom::Verbosity>(text)) {
                 bad(text, "None, Verbose, Normal, ErrorsAndWarnings or Errors");
                 return result;
@@ -125,7 +136,8 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--gallery") {
             options.gallery = true;
         } else if (name == "--gallery-page") {
-            if (!value(text)) return result;
+            if (!value(text))
+                return result;
             if (!ParseGalleryPage(text, options.galleryPage)) {
                 bad(text, "a page number from 1, or all");
                 return result;

@@ -1,8 +1,8 @@
 #include "app/Script.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +46,8 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     auto position = [&]() -> std::string {
         float x = 0;
         float y = 0;
-        if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y) || !std::isfinite(x) || !std::isfinite(y)) {
+        if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y) || !std::isfinite(x) ||
+            !std::isfinite(y)) {
             return fmt::format("{}: expected X Y in screen pixels, got \"{} {}\"", name, words[1], words[2]);
         }
         command.position = {x, y};
@@ -55,7 +56,8 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
 
     if (name == "frames") {
         command.type = ScriptCommand::Type::Frames;
-        if (auto problem = expectArguments(1, "a frame count"); !problem.empty()) return problem;
+        if (auto problem = expectArguments(1, "a frame count"); !problem.empty())
+            return problem;
         if (!ParseNumber(words[1], command.count) || command.count < 0) {
             return fmt::format("frames: expected a frame count, got \"{}\"", words[1]);
         }
@@ -63,19 +65,22 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     }
     if (name == "wait" || name == "hold") {
         command.type = name == "wait" ? ScriptCommand::Type::Wait : ScriptCommand::Type::Hold;
-        if (auto problem = expectArguments(1, "SECONDS"); !problem.empty()) return problem;
+        if (auto problem = expectArguments(1, "SECONDS"); !problem.empty())
+            return problem;
         return seconds(words[1]);
     }
     if (name == "down" || name == "move" || name == "up") {
         command.type = name == "down"   ? ScriptCommand::Type::Down
                        : name == "move" ? ScriptCommand::Type::Move
                                         : ScriptCommand::Type::Up;
-        if (auto problem = expectArguments(2, "X Y"); !problem.empty()) return problem;
+        if (auto problem = expectArguments(2, "X Y"); !problem.empty())
+            return problem;
         return position();
     }
     if (name == "key") {
         command.type = ScriptCommand::Type::Key;
-        if (auto problem = expectArguments(1, "a key name"); !problem.empty()) return problem;
+        if (auto problem = expectArguments(1, "a key name"); !problem.empty())
+            return problem;
         auto key = engine::KeyFromName(words[1]);
         if (!key) {
             return fmt::format("key: unknown key \"{}\"", words[1]);
@@ -85,7 +90,8 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     }
     if (name == "dump") {
         command.type = ScriptCommand::Type::Dump;
-        if (auto problem = expectArguments(1, "a file name"); !problem.empty()) return problem;
+        if (auto problem = expectArguments(1, "a file name"); !problem.empty())
+            return problem;
         command.path = words[1];
         return {};
     }

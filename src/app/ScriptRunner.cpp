@@ -57,7 +57,8 @@ void ScriptRunner::BeginWait(float seconds) {
     _running = Running::Wait;
     _waitUntil = _time.TimeSinceStart() + seconds;
     _waitFrames = 0;
-    _waitFrameLimit = static_cast<long long>(std::ceil(seconds / _frameTime)) * kWaitFrameSlack + kWaitFrameSlack;
+    _waitFrameLimit =
+        static_cast<long long>(std::ceil(seconds / _frameTime)) * kWaitFrameSlack + kWaitFrameSlack;
 }
 
 void ScriptRunner::Execute(const ScriptCommand& command) {

@@ -1,8 +1,8 @@
 #include "app/StateDump.h"
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 #include <fstream>
 
 #include "core/Game.h"

@@ -33,7 +33,9 @@ void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration) 
     declaration.Property(&Game::SetLevelManager);
 }
 
-float Game::NextTimeScale(float current) { return current == 1.0f ? 3.0f : 1.0f; }
+float Game::NextTimeScale(float current) {
+    return current == 1.0f ? 3.0f : 1.0f;
+}
 
 void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     // The widget-kit root and camera serve only screens this game never creates, so they are not

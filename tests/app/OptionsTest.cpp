@@ -33,7 +33,8 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "-3"}, "option --frames: expected a non-negative integer, got \"-3\""},
         {{"--dt", "0"}, "option --dt: expected seconds between 0 and 1, got \"0\""},
-        {{"--screen", "540by960"}, "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
+        {{"--screen", "540by960"},
+         "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
     };

@@ -9,9 +9,10 @@ namespace app {
 namespace {
 
 TEST(ScriptTest, ParsesCommandsAndSkipsComments) {
-    auto result = Script::Parse("# a tap\nframes 2\ndown 10 20 # finger\n\nup 10 20\nkey space\nwait 0.5\n"
-                                "hold 1\ndump out.json\n",
-                                "tap.txt");
+    auto result = Script::Parse(
+        "# a tap\nframes 2\ndown 10 20 # finger\n\nup 10 20\nkey space\nwait 0.5\n"
+        "hold 1\ndump out.json\n",
+        "tap.txt");
     ASSERT_EQ(result.error, "");
     const auto& commands = result.script.Commands();
     ASSERT_EQ(commands.size(), 7u);
@@ -60,8 +61,9 @@ struct Harness {
             time.BeginFrame(0.1f);
             input.BeginFrame();
             runner.Poll(input);
-            frames.push_back(std::string(input.GetPointerDown() ? "D" : "") + (input.GetPointer() ? "H" : "") +
-                             (input.GetPointerUp() ? "U" : "") + (input.GetKeyDown(engine::Key::E) ? "e" : "") +
+            frames.push_back(std::string(input.GetPointerDown() ? "D" : "") +
+                             (input.GetPointer() ? "H" : "") + (input.GetPointerUp() ? "U" : "") +
+                             (input.GetKeyDown(engine::Key::E) ? "e" : "") +
                              (input.GetKey(engine::Key::E) ? "k" : ""));
             runner.FrameDone();
         }

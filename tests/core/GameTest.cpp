@@ -103,7 +103,8 @@ TEST_F(GameTest, SpaceKeyTogglesBetweenNormalAndTripleSpeed) {
 }
 
 TEST_F(GameTest, NextTimeScaleRule) {
-    const std::pair<float, float> cases[] = {{1.0f, 3.0f}, {3.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}, {2.0f, 1.0f}};
+    const std::pair<float, float> cases[] = {
+        {1.0f, 3.0f}, {3.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}, {2.0f, 1.0f}};
     for (auto [current, next] : cases) {
         EXPECT_EQ(Game::NextTimeScale(current), next) << current;
     }
@@ -145,7 +146,8 @@ TEST_F(GameTest, StartLoadsTheSavedLevelThroughTheInjectedManager) {
         const char* expected;
     };
     // Past the end of the list the level comes at random, and only one level takes part here.
-    const Case cases[] = {{0, "Start loading `Fixed` scene."}, {1, "Start loading `Random` scene."},
+    const Case cases[] = {{0, "Start loading `Fixed` scene."},
+                          {1, "Start loading `Random` scene."},
                           {7, "Start loading `Random` scene."}};
     for (const Case& c : cases) {
         zm::test::TempDir dir;

@@ -1,10 +1,10 @@
 #include "e2e/GameRun.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace zm::test {
 

@@ -45,11 +45,11 @@ TEST_F(GameRunTest, FreshStartDumpsTheInitialSave) {
     EXPECT_EQ(state["frame"], 120);
     EXPECT_NEAR(state["time"].get<double>(), 2.0, 1e-4);
     EXPECT_EQ(state["timeScale"], 1.0);
-    const nlohmann::json expected = {
-        {"enableSounds", true}, {"enableVibro", true},         {"levelIndex", 0},
-        {"lastLevelID", 0},     {"displayLevelIndex", 1},      {"coins", 0},
-        {"boughtWeapons", 0},   {"isLoseOnLastLevel", false}, {"isPassedTutorial", false},
-        {"leadboardPlace", 24}};
+    const nlohmann::json expected = {{"enableSounds", true},      {"enableVibro", true},
+                                     {"levelIndex", 0},           {"lastLevelID", 0},
+                                     {"displayLevelIndex", 1},    {"coins", 0},
+                                     {"boughtWeapons", 0},        {"isLoseOnLastLevel", false},
+                                     {"isPassedTutorial", false}, {"leadboardPlace", 24}};
     EXPECT_EQ(state["save"], expected);
 }
 
@@ -83,7 +83,8 @@ TEST_F(GameRunTest, SpaceKeyTogglesTheTimeScale) {
 }
 
 TEST_F(GameRunTest, RunsRepeatExactly) {
-    const fs::path script = Script("down 100 200\nframes 10\nmove 300 400\nkey space\nwait 0.5\nup 300 400\n");
+    const fs::path script =
+        Script("down 100 200\nframes 10\nmove 300 400\nkey space\nwait 0.5\nup 300 400\n");
     const fs::path first = dir.Path() / "first.json";
     const fs::path second = dir.Path() / "second.json";
     ASSERT_EQ(Run({"--seed", "7", "--script", script.string(), "--dump-state", first.string()}).exitCode, 0);
@@ -145,7 +146,8 @@ TEST_F(GameRunTest, BadInputStopsWithOneLineAndTouchesNoSave) {
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
         EXPECT_FALSE(fs::exists(data / "save.db"));
     }
-    GameRun unwritable = RunGame({"--headless", "--frames", "1", "--data-dir", (dir.Path() / "file" / "sub").string()});
+    GameRun unwritable =
+        RunGame({"--headless", "--frames", "1", "--data-dir", (dir.Path() / "file" / "sub").string()});
     EXPECT_EQ(unwritable.exitCode, 2) << unwritable.output;
 }
 
@@ -174,9 +176,10 @@ TEST_F(GameRunTest, ContentErrorsStopTheGame) {
               R"({"type": "Game", "fields": {"stripHtmlTags": "yes"}}, {"type": "Gizmo"}]}]})");
     GameRun run = Run({"--frames", "1", "--content", content.string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("content/scenes/Boot.json: nodes[0].components[0].fields.stripHtmlTags: expected a "
-                              "boolean, got \"yes\""),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("content/scenes/Boot.json: nodes[0].components[0].fields.stripHtmlTags: expected a "
+                        "boolean, got \"yes\""),
+        std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("unknown component type \"Gizmo\""), std::string::npos) << run.output;
 }

@@ -22,7 +22,9 @@ class DataDirPerTest : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-const std::filesystem::path& CurrentTestDataDir() { return g_current->Path(); }
+const std::filesystem::path& CurrentTestDataDir() {
+    return g_current->Path();
+}
 
 }  // namespace zm::test
 

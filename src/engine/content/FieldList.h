@@ -9,8 +9,8 @@
 #include "engine/content/ContentValue.h"
 #include "engine/content/CurveValue.h"
 #include "engine/content/HandleValue.h"
-#include "engine/scene/ReferenceVisitor.h"
 #include "engine/content/JsonReader.h"
+#include "engine/scene/ReferenceVisitor.h"
 
 namespace engine {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <type_traits>
 
+#include <vector>
 #include "engine/content/ContentValue.h"
 #include "engine/content/NodeResolver.h"
 #include "engine/platform/TypeName.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReferenceVisitor.h"
-#include <vector>
 
 namespace engine {
 
@@ -38,7 +38,7 @@ struct ContentReferences<std::vector<V>> {
 // A node reference: the path of a node in the same file ("Stage/Point 1"); "" or null for none.
 // A Handle to a component type takes the first component of that type on the named node.
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ContentValue<Handle<T>> {
     static bool Read(const JsonReader& reader, Handle<T>& out) {
         const nlohmann::json& value = reader.Value();

@@ -77,9 +77,11 @@ SceneFile SceneLoader::Load(std::string_view contentPath, ContentReport& report)
     return Build(*json, contentPath, report);
 }
 
-SceneFile SceneLoader::Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const {
+SceneFile SceneLoader::Build(const nlohmann::json& json, std::string_view contentPath,
+                             ContentReport& report) const {
     SceneFile file;
-    ReadContext context{report, std::string(contentPath), &_layers, _sources.records, nullptr, _sources.references};
+    ReadContext context{report,  std::string(contentPath), &_layers, _sources.records,
+                        nullptr, _sources.references};
     JsonReader reader(json, context);
     if (!json.is_object()) {
         reader.Expected("an object");
@@ -114,7 +116,8 @@ std::unique_ptr<Node> SceneLoader::ReadNode(const JsonReader& reader, Pending& p
     if (reader.Field("template").IsPresent()) {
         return ReadInstance(reader, pending);
     }
-    ReportUnknownFields(reader, {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
+    ReportUnknownFields(
+        reader, {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
     std::string name;
     if (!reader.Field("name").IsPresent()) {
         reader.Field("name").Error("missing field");

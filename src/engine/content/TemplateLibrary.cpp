@@ -4,8 +4,9 @@
 
 namespace engine {
 
-TemplateLibrary::TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
-                                 RecordStore* records, const ReferenceChecker* references)
+TemplateLibrary::TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry,
+                                 const LayerNames& layers, RecordStore* records,
+                                 const ReferenceChecker* references)
     : _root(root), _registry(registry), _layers(layers), _records(records), _references(references) {}
 
 TemplateLibrary::~TemplateLibrary() = default;

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNames = {
     "space", "return", "escape", "tab", "backspace", "left", "right", "up", "down",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -13,13 +14,15 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNa
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
 };
+// clang-format on
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }

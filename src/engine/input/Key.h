@@ -6,6 +6,7 @@
 namespace engine {
 
 // Keyboard keys the game and the developer tools read. Names are lower case, as scripts write them.
+// clang-format off
 enum class Key {
     Space,
     Return,
@@ -30,6 +31,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
+// clang-format on
 
 std::string_view KeyName(Key key);
 // "space", "1", "e", "f5", "escape", ... (case-insensitive).

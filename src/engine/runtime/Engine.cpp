@@ -19,7 +19,9 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _releasing.reserve(64);
 }
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) {
     _hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
@@ -143,7 +145,9 @@ void Engine::CallCollected(Call call) {
     }
 }
 
-void Engine::QueueDestroy(Object& object) { _pendingDestroy.emplace_back(&object); }
+void Engine::QueueDestroy(Object& object) {
+    _pendingDestroy.emplace_back(&object);
+}
 
 void Engine::ReleaseDestroyed() {
     // OnDestroy may destroy more objects; keep going until nothing is pending.

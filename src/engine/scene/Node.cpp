@@ -73,7 +73,7 @@ void Node::SyncComponents() {
 // --- hierarchy -------------------------------------------------------------------------------------
 
 std::size_t Node::SiblingIndex() const {
-    const auto& siblings = _parent != nullptr ? _parent->_children
+    const auto& siblings = _parent != nullptr      ? _parent->_children
                            : _rootScene != nullptr ? _rootScene->_roots
                                                    : _children;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
@@ -85,10 +85,11 @@ std::size_t Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(std::size_t index) {
-    auto& siblings = _parent != nullptr ? _parent->_children
+    auto& siblings = _parent != nullptr      ? _parent->_children
                      : _rootScene != nullptr ? _rootScene->_roots
                                              : _children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == this; });
     if (found == siblings.end()) {
         return;
     }
@@ -101,7 +102,8 @@ void Node::SetSiblingIndex(std::size_t index) {
 std::unique_ptr<Node> Node::DetachFromOwner() {
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
-        auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == this; });
+        auto found =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == this; });
         std::unique_ptr<Node> self = std::move(*found);
         siblings.erase(found);
         _parent = nullptr;
@@ -272,9 +274,13 @@ const glm::mat4& Node::LocalToWorld() const {
     return _localToWorld;
 }
 
-glm::mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Node::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-glm::vec3 Node::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Node::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 glm::quat Node::Rotation() const {
     UpdateWorldCache();
@@ -301,9 +307,15 @@ void Node::SetPose(const glm::vec3& position, const glm::quat& rotation) {
     SetLocalPose(_parent->InverseTransformPoint(position), glm::inverse(_parent->Rotation()) * rotation);
 }
 
-glm::vec3 Node::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Node::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Node::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Node::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Node::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Node::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Node::SetForward(const glm::vec3& direction) {
     if (glm::length(direction) < kTinyLength) {
@@ -328,7 +340,9 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(WorldToLocal() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Node::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+glm::vec3 Node::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
 
 glm::vec3 Node::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(Rotation()) * direction;

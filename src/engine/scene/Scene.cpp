@@ -11,7 +11,9 @@ Scene::Scene(Engine* engine, std::string name, int buildIndex)
 
 Scene::~Scene() = default;
 
-Node& Scene::CreateNode(std::string name) { return AddRoot(std::make_unique<Node>(std::move(name))); }
+Node& Scene::CreateNode(std::string name) {
+    return AddRoot(std::make_unique<Node>(std::move(name)));
+}
 
 Node& Scene::AddRoot(std::unique_ptr<Node> root) {
     Node& added = *root;

@@ -93,9 +93,9 @@ Node& SceneManager::Instantiate(const Node& original, const glm::vec3& position,
     std::unique_ptr<Node> copy = original.CloneTree();
     Node& created = *copy;
     if (parent != nullptr) {
-        copy->SetLocalPose(glm::inverse(parent->Rotation()) * (position - parent->Position()) /
-                               parent->LossyScale(),
-                           glm::inverse(parent->Rotation()) * rotation);
+        copy->SetLocalPose(
+            glm::inverse(parent->Rotation()) * (position - parent->Position()) / parent->LossyScale(),
+            glm::inverse(parent->Rotation()) * rotation);
         parent->AdoptChild(std::move(copy), false);
     } else {
         copy->SetLocalPose(position, rotation);

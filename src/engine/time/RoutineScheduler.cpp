@@ -191,8 +191,8 @@ void RoutineScheduler::ResumeReady() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        _entries.begin(), _entries.end(), [](const auto& entry) { return !entry->stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->stopped; }));
 }
 
 }  // namespace engine

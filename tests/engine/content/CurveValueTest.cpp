@@ -33,7 +33,8 @@ TEST(CurveValueTest, RejectsMalformedKeys) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"time": 0})", "content/configs/Test.json: expected an array of curve keys, got an object"},
         {"[[0, 1, 2]]",
-         "content/configs/Test.json: [0]: expected [time, value] or [time, value, inTangent, outTangent], got an array"},
+         "content/configs/Test.json: [0]: expected [time, value] or [time, value, inTangent, outTangent], "
+         "got an array"},
         {"[[1, 0], [0.5, 1]]", "content/configs/Test.json: [1]: keys must be in increasing time order"},
     };
     for (const auto& [text, expected] : cases) {

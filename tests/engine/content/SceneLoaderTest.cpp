@@ -108,17 +108,20 @@ TEST_F(SceneLoaderTest, ReportsBrokenFilesWithFileAndPath) {
          "content/scenes/S.json: nodes[0].components[0].fields.target: no node \"A/Nowhere\" in this file"},
         {R"([{"name": "A", "components": [{"type": "Marker", "fields": {"buddy": "B"}}]}, {"name": "B"}])",
          "content/scenes/S.json: nodes[0].components[0].fields.buddy: node \"B\" has no Marker"},
-        {R"([{"name": "A", "layer": "Sky"}])", "content/scenes/S.json: nodes[0].layer: unknown layer \"Sky\""},
+        {R"([{"name": "A", "layer": "Sky"}])",
+         "content/scenes/S.json: nodes[0].layer: unknown layer \"Sky\""},
         {R"([{"template": "templates/Ghost.json"}])",
          "content/scenes/S.json: nodes[0].template: no template \"templates/Ghost.json\""},
         {R"([{"template": "templates/Zombie.json", "overrides": {"Body/Arm:Marker": {}}}])",
          "content/scenes/S.json: nodes[0].overrides.Body/Arm:Marker: the template has no node \"Body/Arm\""},
         {R"([{"template": "templates/Zombie.json", "overrides": {"Body:Marker": {}}}])",
-         "content/scenes/S.json: nodes[0].overrides.Body:Marker: node \"Body\" of the template has no Marker"},
+         "content/scenes/S.json: nodes[0].overrides.Body:Marker: node \"Body\" of the template has no "
+         "Marker"},
         {R"([{"name": "A", "components": [{"type": "Marker", "fields": {"effect": "templates/Boom.json"}}]}])",
          "content/scenes/S.json: nodes[0].components[0].fields.effect: no template \"templates/Boom.json\""},
         {R"([{"template": "templates/Loop.json"}])",
-         "content/templates/Loop.json: nodes[0].template: the template \"templates/Loop.json\" contains an instance "
+         "content/templates/Loop.json: nodes[0].template: the template \"templates/Loop.json\" contains an "
+         "instance "
          "of itself"},
     };
     for (const Case& c : cases) {

@@ -100,9 +100,9 @@ TEST_F(SceneTest, LifecycleRunsInTheDocumentedOrder) {
     node.SetActive(true);
     node.Destroy();
     engine.RunFrame(kFrame);
-    const std::vector<std::string> expected = {
-        "A.Awake",  "A.OnEnable",   "A.Start",     "A.Update",  "A.LateUpdate", "A.Update",
-        "A.LateUpdate", "A.OnDisable", "A.OnEnable", "A.OnDisable", "A.OnDestroy"};
+    const std::vector<std::string> expected = {"A.Awake",      "A.OnEnable",  "A.Start",      "A.Update",
+                                               "A.LateUpdate", "A.Update",    "A.LateUpdate", "A.OnDisable",
+                                               "A.OnEnable",   "A.OnDisable", "A.OnDestroy"};
     EXPECT_EQ(g_calls, expected);
 }
 
