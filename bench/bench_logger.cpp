@@ -2,38 +2,10 @@
 // included: game code leaves its verbose lines in, and they run every frame in release builds.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/AllocationCounter.h"
 
 #include "engine/platform/LogSink.h"
 #include "framework/log/A.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the program goes through here; the array and nothrow forms of the standard
-// library call these, so counting them counts everything. All are kept out of line: where GCC sees
-// malloc() on one side and a call of the other operator on the other, it reports a mismatched
-// deallocation (-Wmismatched-new-delete), though both sides are ours.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -52,11 +24,11 @@ void MeasureWithAllocations(benchmark::State& state, LogCall logCall) {
     Loom::A::ResetSettings();
     Loom::A::SetSink(&sink);
     logCall();  // the builder grows to its working size once, as it does early in a real run
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = static_cast<long long>(zm::bench::AllocationCount());
     for (auto _ : state) {
         logCall();
     }
-    const long long allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    const long long allocations = static_cast<long long>(zm::bench::AllocationCount()) - before;
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     Loom::A::SetSink(nullptr);

@@ -2,41 +2,13 @@
 // allocations that frame makes (the goal is none: the calls are counted down in place).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "support/AllocationCounter.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 
 #include "engine/time/Time.h"
 #include "framework/core/LoomDelayed.h"
 #include "framework/core/LoomEngine.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-// The replaced operator new above hands out malloc memory, so free is the matching release; the
-// compiler cannot see that pairing and would warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -53,19 +25,19 @@ void BM_LoomEngineExecuteWithPendingCalls(benchmark::State& state) {
     engine::Time time;
     LoomEngine::SetTime(&time);
     int fired = 0;
-    const std::size_t beforeSetup = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t beforeSetup = zm::bench::AllocationCount();
     for (int index = 0; index < kPendingCalls; ++index) {
         LoomDelayed::Call(kNeverExpires, [&fired] { ++fired; });
     }
 
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = zm::bench::AllocationCount();
     // Shows that the counting is live: making the calls does allocate.
     const std::size_t setupAllocations = before - beforeSetup;
     for (auto _ : state) {
         time.BeginFrame(kFrameTime);
         LoomEngine::Execute();
     }
-    const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t allocations = zm::bench::AllocationCount() - before;
 
     benchmark::DoNotOptimize(fired);
     state.counters["allocations_per_frame"] =
