@@ -22,6 +22,15 @@ std::atomic<std::size_t> g_allocations{0};
     throw std::bad_alloc();
 }
 
+// The nothrow form too, so that everything our operator delete frees came from malloc.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
