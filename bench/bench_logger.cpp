@@ -2,7 +2,7 @@
 // included: game code leaves its verbose lines in, and they run every frame in release builds.
 #include <benchmark/benchmark.h>
 
-#include "support/AllocationCounter.h"
+#include "support/AllocationCount.h"
 
 #include "engine/platform/LogSink.h"
 #include "framework/log/A.h"
@@ -24,11 +24,11 @@ void MeasureWithAllocations(benchmark::State& state, LogCall logCall) {
     Loom::A::ResetSettings();
     Loom::A::SetSink(&sink);
     logCall();  // the builder grows to its working size once, as it does early in a real run
-    const long long before = static_cast<long long>(zm::bench::AllocationCount());
+    const long long before = static_cast<long long>(zm::test::AllocationCount());
     for (auto _ : state) {
         logCall();
     }
-    const long long allocations = static_cast<long long>(zm::bench::AllocationCount()) - before;
+    const long long allocations = static_cast<long long>(zm::test::AllocationCount()) - before;
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     Loom::A::SetSink(nullptr);

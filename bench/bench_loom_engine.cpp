@@ -2,7 +2,7 @@
 // allocations that frame makes (the goal is none: the calls are counted down in place).
 #include <benchmark/benchmark.h>
 
-#include "support/AllocationCounter.h"
+#include "support/AllocationCount.h"
 
 #include <cstddef>
 
@@ -25,19 +25,19 @@ void BM_LoomEngineExecuteWithPendingCalls(benchmark::State& state) {
     engine::Time time;
     LoomEngine::SetTime(&time);
     int fired = 0;
-    const std::size_t beforeSetup = zm::bench::AllocationCount();
+    const std::size_t beforeSetup = zm::test::AllocationCount();
     for (int index = 0; index < kPendingCalls; ++index) {
         LoomDelayed::Call(kNeverExpires, [&fired] { ++fired; });
     }
 
-    const std::size_t before = zm::bench::AllocationCount();
+    const std::size_t before = zm::test::AllocationCount();
     // Shows that the counting is live: making the calls does allocate.
     const std::size_t setupAllocations = before - beforeSetup;
     for (auto _ : state) {
         time.BeginFrame(kFrameTime);
         LoomEngine::Execute();
     }
-    const std::size_t allocations = zm::bench::AllocationCount() - before;
+    const std::size_t allocations = zm::test::AllocationCount() - before;
 
     benchmark::DoNotOptimize(fired);
     state.counters["allocations_per_frame"] =

@@ -4,8 +4,8 @@
 
 namespace engine::test {
 
-// Counts the heap allocations made through operator new while it is alive; this test binary
-// replaces the global operator new for that purpose.
+// Counts the heap allocations made while it is alive (this test binary links the allocation
+// counter that replaces the global operator new).
 class AllocationCounter {
 public:
     AllocationCounter();
@@ -14,6 +14,9 @@ public:
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
     std::size_t Count() const;
+
+private:
+    std::size_t _start;
 };
 
 }  // namespace engine::test

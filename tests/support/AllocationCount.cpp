@@ -1,4 +1,4 @@
-#include "support/AllocationCounter.h"
+#include "support/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -38,10 +38,10 @@ std::atomic<std::size_t> g_allocations{0};
     std::free(memory);
 }
 
-namespace zm::bench {
+namespace zm::test {
 
 std::size_t AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-}  // namespace zm::bench
+}  // namespace zm::test
