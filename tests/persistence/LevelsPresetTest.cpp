@@ -18,9 +18,7 @@ namespace {
 class LevelsPresetTest : public ::testing::Test {
 protected:
     void Write(const std::string& path, const std::string& text) {
-        const auto full = dir.Path() / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << text;
+        dir.Write(path, text);
     }
     // Read the way the game reads it: as one of the records under configs/.
     const LevelsPreset* Load(const std::string& text) {

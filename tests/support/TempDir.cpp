@@ -1,6 +1,7 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,6 +19,12 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+void TempDir::Write(const std::filesystem::path& relativePath, std::string_view text) const {
+    const std::filesystem::path path = _path / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 }  // namespace zm::test

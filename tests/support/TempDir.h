@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace zm::test {
 
@@ -13,6 +14,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+    // Writes a file below the directory, creating the folders on the way.
+    void Write(const std::filesystem::path& relativePath, std::string_view text) const;
 
 private:
     std::filesystem::path _path;

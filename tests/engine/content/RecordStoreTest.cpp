@@ -33,9 +33,7 @@ struct Leaf {
 class RecordStoreTest : public ::testing::Test {
 protected:
     void Write(const std::string& contentPath, const std::string& text) {
-        const std::filesystem::path path = directory.Path() / contentPath;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
+        directory.Write(contentPath, text);
     }
 
     zm::test::TempDir directory;

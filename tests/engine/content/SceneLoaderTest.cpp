@@ -38,9 +38,7 @@ protected:
     SceneLoaderTest() { registry.Register<Marker>("Marker"); }
 
     void Write(const std::string& path, const std::string& text) {
-        const auto full = dir.Path() / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << text;
+        dir.Write(path, text);
     }
     SceneFile Load(const std::string& path) {
         return SceneLoader(root, registry, layers, {nullptr, &templates, &references}).Load(path, report);

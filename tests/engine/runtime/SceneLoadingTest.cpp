@@ -50,9 +50,7 @@ protected:
     }
 
     void Write(const std::string& path, const std::string& text) {
-        const auto full = dir.Path() / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full) << text;
+        dir.Write(path, text);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
