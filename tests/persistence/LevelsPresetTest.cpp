@@ -17,9 +17,7 @@ namespace {
 
 class LevelsPresetTest : public ::testing::Test {
 protected:
-    void Write(const std::string& path, const std::string& text) {
-        dir.Write(path, text);
-    }
+    void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
     // Read the way the game reads it: as one of the records under configs/.
     const LevelsPreset* Load(const std::string& text) {
         Write(std::string(LevelsPreset::kPath), text);

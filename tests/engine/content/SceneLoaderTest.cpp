@@ -37,9 +37,7 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() { registry.Register<Marker>("Marker"); }
 
-    void Write(const std::string& path, const std::string& text) {
-        dir.Write(path, text);
-    }
+    void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
     SceneFile Load(const std::string& path) {
         return SceneLoader(root, registry, layers, {nullptr, &templates, &references}).Load(path, report);
     }

@@ -49,9 +49,7 @@ protected:
         engine.Loading().SetContent(&root, &loader);
     }
 
-    void Write(const std::string& path, const std::string& text) {
-        dir.Write(path, text);
-    }
+    void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             engine.RunFrame(kFrame);
