@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/Gallery.h"
 #include "app/GameContent.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/gallery/Gallery.h"
 #include "core/Game.h"
 #include "engine/content/EnumNames.h"
 #include "engine/platform/DataDirectory.h"
@@ -192,7 +192,9 @@ void GameApp::CreateEngine() {
 
 bool GameApp::BuildGallery() {
     CreateEngine();
-    _gallery = std::make_unique<Gallery>(*_content);
+    _gallery = std::make_unique<Gallery>(_content->Templates(), _content->Report(),
+                                         _content->Root().ListFiles(GameContent::kTemplatesFolder, ".json"),
+                                         _content->Data().Configs().WeaponsDataContainer.Get());
     if (_options.galleryPage > _gallery->PageCount()) {
         PrintError(fmt::format("option --gallery-page: the gallery has {} pages", _gallery->PageCount()));
         return false;

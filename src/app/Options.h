@@ -26,7 +26,7 @@ struct Options {
     std::string scriptPath;
     std::string dumpStatePath;
     std::optional<std::string> verbosity;  // one of the Verbosity names
-    // The art review instead of the game: a scene of every template (app/Gallery).
+    // The art review instead of the game: a scene of every template (app/gallery/Gallery).
     bool gallery = false;
     int galleryPage = 1;  // 0: every page side by side
 

@@ -1,4 +1,4 @@
-#include "app/GalleryLayout.h"
+#include "app/gallery/GalleryLayout.h"
 
 #include <algorithm>
 

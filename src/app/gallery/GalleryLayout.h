@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GalleryCatalog.h"
+#include "app/gallery/GalleryCatalog.h"
 #include "engine/ui/Rect.h"
 
 namespace app {

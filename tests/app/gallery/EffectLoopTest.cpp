@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/EffectLoop.h"
+#include "app/gallery/EffectLoop.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 

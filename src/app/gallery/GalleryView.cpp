@@ -1,8 +1,8 @@
-#include "app/GalleryView.h"
+#include "app/gallery/GalleryView.h"
 
 #include <cmath>
 
-#include "app/GalleryLayout.h"
+#include "app/gallery/GalleryLayout.h"
 #include "engine/math/Quaternions.h"
 
 namespace app {

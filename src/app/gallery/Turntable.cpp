@@ -1,4 +1,4 @@
-#include "app/Turntable.h"
+#include "app/gallery/Turntable.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <cstddef>
 
-#include "app/GalleryCatalog.h"
-#include "app/GalleryLayout.h"
+#include "app/gallery/GalleryCatalog.h"
+#include "app/gallery/GalleryLayout.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -22,15 +22,20 @@ public:
     static constexpr float kLabelFontSize = 15.0f;
     static constexpr float kSmallestLabelFontSize = 10.0f;
 
-    // pageNumber counts from 1. icons: for each of the page's cells, its icon's node, or null for
-    // a cell that shows a template.
-    static std::unique_ptr<engine::Node> Build(const GalleryPage& page,
-                                               const std::vector<GallerySection>& sections, int pageNumber,
-                                               int pageCount, engine::Camera& camera,
-                                               std::vector<engine::Node*>& icons);
+    // Puts the canvas, with its title bar, under `page`. pageNumber counts from 1.
+    GalleryCanvas(engine::Node& page, int pageNumber, int pageCount, engine::Camera& camera);
+
+    void Heading(const GalleryHeading& heading);
+    // The sprite in the picture area of the cell; returns its node.
+    engine::Node& Icon(const GalleryEntry& entry, const engine::Rect& cell);
+    // The entry's name in the cell's label strip.
+    void Label(const GalleryEntry& entry, const engine::Rect& cell);
 
     // A label's font size: the usual one, smaller for a long name so that it keeps to its cell.
     static float LabelFontSize(std::size_t characters, float width);
+
+private:
+    engine::Node& _node;
 };
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/GalleryCatalog.h"
+#include "app/gallery/GalleryCatalog.h"
 
 #include <fmt/format.h>
 #include <algorithm>

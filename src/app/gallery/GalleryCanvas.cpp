@@ -1,4 +1,4 @@
-#include "app/GalleryCanvas.h"
+#include "app/gallery/GalleryCanvas.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -64,24 +64,16 @@ void TitleBar(engine::Node& canvas, int pageNumber, int pageCount) {
           kWhite, engine::TextAnchor::MiddleRight);
 }
 
-void Heading(engine::Node& canvas, const GalleryHeading& heading) {
-    const engine::Rect band{heading.area.x, heading.area.y + 3.0f, heading.area.width,
-                            heading.area.height - 6.0f};
-    Band(Element(canvas, "Heading", band), kHeadingBand);
-    Write(canvas, heading.title, Inset(band, kInset), heading.title, kHeadingFontSize, kWhite,
-          engine::TextAnchor::MiddleLeft);
-}
-
-engine::Node& Icon(engine::Node& canvas, const GalleryEntry& entry, const engine::Rect& cell) {
-    const engine::Rect picture = GalleryLayout::PictureArea(cell);
-    const float side = std::min(picture.width, picture.height) * kIconShare;
-    const glm::vec2 center = picture.Center();
-    const engine::Rect area{center.x - side * 0.5f, center.y - side * 0.5f, side, side};
-    engine::Node& node = Element(canvas, "Icon " + entry.label, area);
-    engine::Image& image = node.AddComponent<engine::Image>();
-    image.sprite.Path = entry.spritePath;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+engine::Node& CanvasNode(engine::Node& page, int pageNumber, engine::Camera& camera) {
+    engine::Node& node = page.CreateChild(fmt::format("Canvas {}", pageNumber));
+    node.AddComponent<engine::RectTransform>();
+    engine::Canvas& canvas = node.AddComponent<engine::Canvas>();
+    canvas.worldCamera = &camera;
+    // Between the camera's near plane and the models; the canvas is drawn over them anyway.
+    canvas.planeDistance = 2.0f;
+    canvas.referenceResolution = GalleryLayout::kPageSize;
+    // Scaled with the height: on a wider screen the page spreads out, its letters keep their size.
+    canvas.matchWidthOrHeight = 1.0f;
     return node;
 }
 
@@ -95,33 +87,36 @@ float GalleryCanvas::LabelFontSize(std::size_t characters, float width) {
     return std::clamp(fitting, kSmallestLabelFontSize, kLabelFontSize);
 }
 
-std::unique_ptr<engine::Node> GalleryCanvas::Build(const GalleryPage& page,
-                                                   const std::vector<GallerySection>& sections,
-                                                   int pageNumber, int pageCount, engine::Camera& camera,
-                                                   std::vector<engine::Node*>& icons) {
-    auto canvasNode = std::make_unique<engine::Node>(fmt::format("Canvas {}", pageNumber));
-    canvasNode->AddComponent<engine::RectTransform>();
-    engine::Canvas& canvas = canvasNode->AddComponent<engine::Canvas>();
-    canvas.worldCamera = &camera;
-    // Between the camera's near plane and the models; the canvas is drawn over them anyway.
-    canvas.planeDistance = 2.0f;
-    canvas.referenceResolution = GalleryLayout::kPageSize;
-    // Scaled with the height: on a wider screen the page spreads out, its letters keep their size.
-    canvas.matchWidthOrHeight = 1.0f;
+GalleryCanvas::GalleryCanvas(engine::Node& page, int pageNumber, int pageCount, engine::Camera& camera)
+    : _node(CanvasNode(page, pageNumber, camera)) {
+    TitleBar(_node, pageNumber, pageCount);
+}
 
-    TitleBar(*canvasNode, pageNumber, pageCount);
-    for (const GalleryHeading& heading : page.headings) {
-        Heading(*canvasNode, heading);
-    }
-    icons.clear();
-    for (const GalleryCell& cell : page.cells) {
-        const GalleryEntry& entry = sections[cell.section].entries[cell.entry];
-        icons.push_back(entry.spritePath.empty() ? nullptr : &Icon(*canvasNode, entry, cell.area));
-        const engine::Rect label = GalleryLayout::LabelArea(cell.area);
-        Write(*canvasNode, "Label " + entry.label, label, entry.label,
-              LabelFontSize(entry.label.size(), label.width), kLabelColor, engine::TextAnchor::MiddleCenter);
-    }
-    return canvasNode;
+void GalleryCanvas::Heading(const GalleryHeading& heading) {
+    const engine::Rect band{heading.area.x, heading.area.y + 3.0f, heading.area.width,
+                            heading.area.height - 6.0f};
+    Band(Element(_node, "Heading", band), kHeadingBand);
+    Write(_node, heading.title, Inset(band, kInset), heading.title, kHeadingFontSize, kWhite,
+          engine::TextAnchor::MiddleLeft);
+}
+
+engine::Node& GalleryCanvas::Icon(const GalleryEntry& entry, const engine::Rect& cell) {
+    const engine::Rect picture = GalleryLayout::PictureArea(cell);
+    const float side = std::min(picture.width, picture.height) * kIconShare;
+    const glm::vec2 center = picture.Center();
+    const engine::Rect area{center.x - side * 0.5f, center.y - side * 0.5f, side, side};
+    engine::Node& node = Element(_node, "Icon " + entry.label, area);
+    engine::Image& image = node.AddComponent<engine::Image>();
+    image.sprite.Path = entry.spritePath;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return node;
+}
+
+void GalleryCanvas::Label(const GalleryEntry& entry, const engine::Rect& cell) {
+    const engine::Rect label = GalleryLayout::LabelArea(cell);
+    Write(_node, "Label " + entry.label, label, entry.label, LabelFontSize(entry.label.size(), label.width),
+          kLabelColor, engine::TextAnchor::MiddleCenter);
 }
 
 }  // namespace app

@@ -1,10 +1,13 @@
-#include "app/GalleryCells.h"
+#include "app/gallery/GalleryCells.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/EffectLoop.h"
-#include "app/Turntable.h"
+#include "app/gallery/EffectLoop.h"
+#include "app/gallery/EffectMeasure.h"
+#include "app/gallery/GalleryLayout.h"
+#include "app/gallery/GalleryView.h"
+#include "app/gallery/Turntable.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternions.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,9 +17,7 @@ namespace app {
 
 namespace {
 
-constexpr float kFill = 0.9f;                  // share of the cell a model fills
-constexpr float kEffectFill = 0.9f;            // ... and an effect's flight
-constexpr float kThinShare = 0.06f;            // thinner than this share of its width: flat or a card
+constexpr float kEffectFill = 0.9f;            // share of the cell an effect's flight fills
 constexpr float kFlatTilt = 60.0f;             // degrees toward the camera
 constexpr float kRest = 0.3f;                  // seconds between an effect's end and its next play
 constexpr float kLargestParticleShare = 0.3f;  // of the cell
@@ -55,69 +56,48 @@ std::unique_ptr<engine::Node> Backdrop(const glm::vec2& cellSize) {
     return backdrop;
 }
 
-std::vector<const engine::ParticleSystem*> Systems(const engine::Node& root) {
-    std::vector<const engine::ParticleSystem*> found;
-    root.GetComponentsInChildren(found, true);
-    return found;
-}
-
 }  // namespace
 
-GalleryCells::Pose GalleryCells::PoseOf(const GalleryCopy::Bounds& bounds) {
-    const glm::vec3 size = bounds.Size();
-    if (size.y < kThinShare * std::max(size.x, size.z)) {
-        return Pose::Flat;
+std::unique_ptr<engine::Node> GalleryCells::Build(GalleryExhibit&& exhibit, const GalleryView& view) {
+    const engine::Rect picture = GalleryLayout::PictureArea(exhibit.area);
+    std::unique_ptr<engine::Node> cell;
+    if (exhibit.kind == GalleryExhibit::Kind::Effect) {
+        cell = Effect(*exhibit.effect, view.WorldSize(picture.Size()));
+        // Square to the view, so that the panel behind the effect sits right behind it.
+        cell->SetLocalRotation(view.Rotation());
+    } else {
+        cell = Model(std::move(exhibit.model), exhibit);
     }
-    if (size.z < kThinShare * size.x) {
-        return Pose::Card;
-    }
-    return Pose::Turning;
-}
-
-float GalleryCells::FitScale(const GalleryCopy::Bounds& bounds, const glm::vec2& cellSize) {
-    if (bounds.empty) {
-        return 1.0f;
-    }
-    const glm::vec3 size = bounds.Size();
-    glm::vec2 shown(2.0f * bounds.turningRadius, size.y);
-    switch (PoseOf(bounds)) {
-        case Pose::Flat:
-            shown = glm::vec2(2.0f * bounds.turningRadius);
-            break;
-        case Pose::Card:
-            shown = glm::vec2(size.x, size.y);
-            break;
-        case Pose::Turning:
-            break;
-    }
-    shown = glm::max(shown, glm::vec2(1e-3f));
-    return kFill * std::min(cellSize.x / shown.x, cellSize.y / shown.y);
+    cell->SetName(exhibit.entry->label);
+    cell->SetLocalPosition(view.WorldPoint(picture.Center()));
+    return cell;
 }
 
 std::unique_ptr<engine::Node> GalleryCells::Model(std::unique_ptr<engine::Node> model,
-                                                  const GallerySection& section, float scale) {
-    const GalleryCopy::Bounds bounds = GalleryCopy::MeshBounds(*model);
-    const Pose pose = PoseOf(bounds);
+                                                  const GalleryExhibit& exhibit) {
+    const MeshBounds& bounds = exhibit.bounds;
+    const GalleryExhibit::Pose pose = exhibit.pose;
+    const float scale = exhibit.scale;
     auto fit = Wrap("Fit", std::move(model));
     fit->SetLocalScale(glm::vec3(scale));
     fit->SetLocalPosition(-bounds.Center() * scale);
     auto cell = std::make_unique<engine::Node>("Cell");
-    if (pose == Pose::Card) {
+    if (pose == GalleryExhibit::Pose::Card) {
         cell->AdoptChild(std::move(fit));
         return cell;
     }
     auto turntable = Wrap("Turntable", std::move(fit));
     Turntable& turning = turntable->AddComponent<Turntable>();
     turning.degreesPerSecond = kDegreesPerSecond;
-    const float showcaseYaw = pose == Pose::Flat ? 0.0f : section.facingYaw;
+    const float showcaseYaw = pose == GalleryExhibit::Pose::Flat ? 0.0f : exhibit.section->facingYaw;
     turning.yaw = showcaseYaw - kDegreesPerSecond * kLoopCycle;
-    if (pose == Pose::Flat) {
+    if (pose == GalleryExhibit::Pose::Flat) {
         auto tilt = Wrap("Tilt", std::move(turntable));
         tilt->SetLocalRotation(engine::Quaternions::Euler(-kFlatTilt, 0.0f, 0.0f));
         cell->AdoptChild(std::move(tilt));
         return cell;
     }
-    if (section.pedestal) {
+    if (exhibit.section->pedestal) {
         cell->AdoptChild(Pedestal(bounds.turningRadius * scale * 1.1f, -bounds.Size().y * scale * 0.5f));
     }
     cell->AdoptChild(std::move(turntable));
@@ -133,7 +113,7 @@ std::unique_ptr<engine::Node> GalleryCells::Effect(const engine::Node& effect, c
     engine::Node& loopNode = turned.CreateChild("Loop");
     EffectLoop& loop = loopNode.AddComponent<EffectLoop>();
     loop.effect = &effect;
-    const float lifetime = GalleryCopy::EffectLifetime(effect);
+    const float lifetime = EffectMeasure::Lifetime(effect);
     loop.period = LoopPeriod(lifetime);
     loop.firstPlay = FirstPlay(lifetime, loop.period);
     loop.lineLength = cellSize.x * kLineShare;
@@ -145,19 +125,14 @@ std::unique_ptr<engine::Node> GalleryCells::Effect(const engine::Node& effect, c
 void GalleryCells::FitParticles(const engine::Node& effect, float cellSide, EffectLoop& loop) {
     // Fitted as the picture catches it: particles further on in their lives fly out of the cell,
     // but by then they have faded.
-    const float reach = GalleryCopy::EffectReach(effect, kShowcaseShare);
+    const float reach = EffectMeasure::Reach(effect, kShowcaseShare);
     if (reach <= 0.0f) {
         return;
     }
-    const float size = GalleryCopy::EffectParticleSize(effect, kShowcaseShare);
+    const float size = EffectMeasure::ParticleSize(effect, kShowcaseShare);
     const float flight = std::max(reach - size * 0.5f, 0.0f);
-    const auto systems = Systems(effect);
-    const bool onlyCones = std::all_of(systems.begin(), systems.end(), [](const engine::ParticleSystem* s) {
-        return s->shape == engine::ParticleShape::Cone;
-    });
-    const bool onlySpheres = std::all_of(systems.begin(), systems.end(), [](const engine::ParticleSystem* s) {
-        return s->shape == engine::ParticleShape::Sphere;
-    });
+    const bool onlyCones = EffectMeasure::AllShaped(effect, engine::ParticleShape::Cone);
+    const bool onlySpheres = EffectMeasure::AllShaped(effect, engine::ParticleShape::Sphere);
     // A narrow cone flies one way; anything that spreads sideways spans twice its flight.
     const float span = (onlyCones ? flight : 2.0f * flight) + size;
     // A muzzle flash hardly flies: fitted by its flight alone it would be one blob over the cell.

@@ -3,11 +3,13 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/GalleryCatalog.h"
-#include "app/GalleryLayout.h"
+#include "app/gallery/GalleryCatalog.h"
+#include "app/gallery/GalleryExhibits.h"
+#include "app/gallery/GalleryLayout.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
@@ -19,9 +21,12 @@ class Scene;
 class TemplateLibrary;
 }  // namespace engine
 
+namespace Tarnwick {
+class WeaponsDataContainer;
+}
+
 namespace app {
 
-class GameContent;
 class GalleryView;
 
 // The art review (zombie-merge --gallery): instead of the game, a scene that shows every template
@@ -29,16 +34,21 @@ class GalleryView;
 // turntables, effects play over and over, and the board icons are drawn as the interface draws
 // them. Every page is built (so the scene always holds every template); the cameras of the pages
 // shown share the screen between them, side by side.
+//
+// One way through: the catalog sorts the files into sections, the layout puts them on pages, the
+// exhibits copy and measure what each cell shows, and each page then gets its camera, its canvas
+// and its cells.
 class Gallery {
 public:
     static constexpr int kAllPages = 0;
     static constexpr std::string_view kSceneName = "Gallery";
 
-    explicit Gallery(GameContent& content);
+    // templatePaths: content paths of every template file. weapons: the weapon chain, which orders
+    // and names the weapons and supplies the board icons; may be null.
+    Gallery(engine::TemplateLibrary& templates, engine::ContentReport& report,
+            std::vector<std::string> templatePaths, const Tarnwick::WeaponsDataContainer* weapons);
 
     int PageCount() const { return static_cast<int>(_pages.size()); }
-    const std::vector<GallerySection>& Sections() const { return _sections; }
-    const std::vector<GalleryPage>& Pages() const { return _pages; }
 
     // page: 1 to PageCount(), or kAllPages. The scene becomes the active one.
     engine::Scene& Build(engine::Engine& engine, int page, const glm::ivec2& screenSize);
@@ -53,14 +63,8 @@ private:
         engine::Handle<engine::Node> cell;
     };
 
-    // Sections with one scale for all: the largest scale at which every model of the section fits.
-    std::vector<float> SharedScales(const GalleryView& view);
-    std::unique_ptr<engine::Node> BuildPage(const GalleryPage& page, int pageNumber, const GalleryView& view,
-                                            const std::vector<float>& scales, engine::Camera& camera);
-    std::unique_ptr<engine::Node> BuildCell(const GalleryCell& cell, const GalleryView& view,
-                                            float sharedScale);
-    // The template's tree; null for a sprite (or a template that failed to load).
-    const engine::Node* Original(const GalleryEntry& entry);
+    std::unique_ptr<engine::Node> BuildPage(int pageIndex, std::vector<GalleryExhibit> exhibits,
+                                            const GalleryView& view, engine::Camera& camera);
 
     engine::TemplateLibrary& _templates;
     engine::ContentReport& _report;

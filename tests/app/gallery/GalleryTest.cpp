@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <set>
 
-#include "app/GalleryCatalog.h"
-#include "app/GalleryCopy.h"
-#include "app/GalleryLayout.h"
+#include "app/gallery/GalleryCatalog.h"
+#include "app/gallery/GalleryCopy.h"
+#include "app/gallery/GalleryLayout.h"
+#include "app/gallery/MeshBounds.h"
 #include "data/WeaponsDataContainer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -185,7 +186,7 @@ TEST(GalleryCopyTest, CopiesOnlyWhatDrawsAndStandsInForTemplatesThatDrawNothing)
     box.size = {0.3f, 0.4f, 0.3f};
     const GalleryCopy::Copy standIn = GalleryCopy::Of(zone);
     EXPECT_TRUE(standIn.standIns);
-    const GalleryCopy::Bounds bounds = GalleryCopy::MeshBounds(*standIn.root);
+    const MeshBounds bounds = MeshBounds::Of(*standIn.root);
     EXPECT_NEAR(bounds.min.y, 0.0f, 1e-5f) << "the collider's box, where it is";
     EXPECT_NEAR(bounds.max.y, 0.4f, 1e-5f);
     EXPECT_EQ(standIn.root->GetComponentInChildren<engine::BoxCollider>(true), nullptr);
