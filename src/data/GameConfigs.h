@@ -18,7 +18,6 @@ namespace Tarnwick {
 
 // The root tuning record: every global setting of the game and the four container records. It is
 // loaded once before the game starts and read-only afterwards; everyone holds it by reference.
-// The recoil and coin-flight curves join it once the engine has animation curves.
 struct GameConfigs {
     // Shooting
     engine::LayerMask ShootTriggerLayer;
