@@ -3,7 +3,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
+#include "engine/runtime/Engine.h"
 
 namespace app {
 namespace {
@@ -43,30 +43,34 @@ TEST(ScriptTest, ReportsFileLineAndProblem) {
     }
 }
 
-// Runs the script against a bare Time and Input the way the program loop does.
+// Runs the script in an engine the way the program loop does, noting the pointer and key E each frame.
 struct Harness {
-    explicit Harness(const std::string& text) : script(Script::Parse(text, "t").script) {}
+    explicit Harness(const std::string& text) : script(Script::Parse(text, "t").script) {
+        engine.SetInputBackend(&runner);
+        engine.AddPhaseHook(engine::FramePhase::Input, [this] { Note(); });
+    }
     Script script;
-    engine::Time time;
-    engine::Input input;
+    engine::Engine engine;
     std::vector<std::string> dumps;
-    ScriptRunner runner{script, time, 0.1f, [this](const std::string& path) {
-                            dumps.push_back(path + "@" + std::to_string(time.FrameCount()));
+    ScriptRunner runner{script, engine, 0.1f, [this](const std::string& path) {
+                            dumps.push_back(path + "@" + std::to_string(engine.GetTime().FrameCount()));
                             return true;
                         }};
     std::vector<std::string> frames;
+    std::vector<glm::vec2> positions;
 
     void Run() {
         while (runner.WantsFrame()) {
-            time.BeginFrame(0.1f);
-            input.BeginFrame();
-            runner.Poll(input);
-            frames.push_back(std::string(input.GetPointerDown() ? "D" : "") +
-                             (input.GetPointer() ? "H" : "") + (input.GetPointerUp() ? "U" : "") +
-                             (input.GetKeyDown(engine::Key::E) ? "e" : "") +
-                             (input.GetKey(engine::Key::E) ? "k" : ""));
+            engine.RunFrame(0.1f);
             runner.FrameDone();
         }
+    }
+    void Note() {
+        const engine::Input& input = engine.GetInput();
+        frames.push_back(std::string(input.GetPointerDown() ? "D" : "") + (input.GetPointer() ? "H" : "") +
+                         (input.GetPointerUp() ? "U" : "") + (input.GetKeyDown(engine::Key::E) ? "e" : "") +
+                         (input.GetKey(engine::Key::E) ? "k" : ""));
+        positions.push_back(input.PointerPosition());
     }
 };
 
@@ -87,7 +91,7 @@ TEST(ScriptTest, WaitAndHoldCountGameTime) {
 
 TEST(ScriptTest, WaitGivesUpWhenTheTimeScaleHoldsIt) {
     Harness h("wait 0.2\n");
-    h.time.SetTimeScale(0.0f);
+    h.engine.GetTime().SetTimeScale(0.0f);
     h.Run();
     EXPECT_GT(h.frames.size(), 2u);
     EXPECT_LT(h.frames.size(), 10000u);
