@@ -20,11 +20,11 @@ struct ScriptCommand {
     float seconds = 0.0f;      // wait, hold; until (the timeout), drag
     glm::vec2 position{0.0f};  // down, move, up
     engine::Key key = engine::Key::Space;
-    std::string path;          // dump
-    std::string name;          // until (the condition), tap and drag (the node)
-    std::string target;        // drag (the node it ends on)
-    bool paused = false;       // pause
-    glm::ivec2 screen{0};      // screen
+    std::string path;      // dump
+    std::string name;      // until (the condition), tap and drag (the node)
+    std::string target;    // drag (the node it ends on)
+    bool paused = false;   // pause
+    glm::ivec2 screen{0};  // screen
 };
 
 class Script {

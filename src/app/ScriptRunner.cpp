@@ -107,7 +107,8 @@ void ScriptRunner::BeginUntil(const ScriptCommand& command) {
 
 bool ScriptRunner::LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center) {
     using Status = engine::UiScreenGeometry::Lookup::Status;
-    const engine::UiScreenGeometry::Lookup found = engine::UiScreenGeometry::FindVisible(_engine.Scenes(), node);
+    const engine::UiScreenGeometry::Lookup found =
+        engine::UiScreenGeometry::FindVisible(_engine.Scenes(), node);
     const char* verb = command.type == ScriptCommand::Type::Tap ? "tap" : "drag";
     switch (found.status) {
         case Status::Missing:

@@ -3,10 +3,10 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 namespace {
@@ -157,8 +157,8 @@ TEST(ScriptTest, UntilStopsTheScriptOnATimeoutOrAnUnknownName) {
     const Case cases[] = {
         {"frames 1\nuntil Never 0.5\nframes 9\n", ScriptRunner::Outcome::TimedOut,
          "t:2: until Never: timed out after 0.5 s of game time", 6},
-        {"until Never\n", ScriptRunner::Outcome::TimedOut, "t:1: until Never: timed out after 60 s of game time",
-         600},
+        {"until Never\n", ScriptRunner::Outcome::TimedOut,
+         "t:1: until Never: timed out after 60 s of game time", 600},
         {"frames 2\nuntil Nevr\n", ScriptRunner::Outcome::Failed,
          "t:2: until: unknown condition \"Nevr\" (known: Never, Ready)", 2},
     };
@@ -210,7 +210,8 @@ TEST(ScriptTest, DragMovesInEvenStepsOverItsTime) {
     h.Run();
     ASSERT_EQ(h.runner.GetOutcome(), ScriptRunner::Outcome::Ok) << h.runner.Problem();
     EXPECT_EQ(h.frames, (std::vector<std::string>{"DH", "H", "H", "H", "H", "U"}));
-    const std::vector<glm::vec2> expected{{100, 200}, {150, 300}, {200, 400}, {250, 500}, {300, 600}, {300, 600}};
+    const std::vector<glm::vec2> expected{{100, 200}, {150, 300}, {200, 400},
+                                          {250, 500}, {300, 600}, {300, 600}};
     ASSERT_EQ(h.positions.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(h.positions[i].x, expected[i].x, 1e-3f) << i;

@@ -19,7 +19,8 @@ protected:
     GameRun RunScript(const std::string& text) {
         const fs::path script = dir.Path() / "script.txt";
         WriteText(script, text);
-        return RunGame({"--headless", "--data-dir", (dir.Path() / "data").string(), "--script", script.string()});
+        return RunGame(
+            {"--headless", "--data-dir", (dir.Path() / "data").string(), "--script", script.string()});
     }
 };
 
@@ -41,7 +42,8 @@ TEST_F(AutomationRunTest, ScriptsThatCannotGoOnStopWithTheirLineAndStatus) {
         const char* message;
     };
     const Case cases[] = {
-        {"until LevelLoaded 0.01\n", 3, "script.txt:1: until LevelLoaded: timed out after 0.01 s of game time"},
+        {"until LevelLoaded 0.01\n", 3,
+         "script.txt:1: until LevelLoaded: timed out after 0.01 s of game time"},
         {"frames 1\nuntil LobbyStat\n", 2, "script.txt:2: until: unknown condition \"LobbyStat\" (known: "},
         {"frames 2\n\ntap NoSuchButton\n", 2, "script.txt:3: tap: no UI node \"NoSuchButton\""},
     };

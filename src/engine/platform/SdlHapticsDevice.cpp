@@ -83,7 +83,8 @@ void SdlHapticsDevice::Play(float amplitude, float frequency, float duration) {
         const float strongest = std::max(frequency, 1.0f - frequency);
         const float low = amplitude * (1.0f - frequency) / strongest;
         const float high = amplitude * frequency / strongest;
-        SDL_GameControllerRumble(_controller, MotorStrength(low), MotorStrength(high), Milliseconds(duration));
+        SDL_GameControllerRumble(_controller, MotorStrength(low), MotorStrength(high),
+                                 Milliseconds(duration));
     } else if (_haptic != nullptr) {
         SDL_HapticRumblePlay(_haptic, amplitude, Milliseconds(duration));
     }

@@ -16,8 +16,9 @@ class SdlWindow;
 
 // The window's events as the game's input: the left mouse button or the first finger is the
 // primary pointer (in drawable pixels, origin bottom-left), keys feed the keyboard, the screen size
-// follows the window when the window's size changes (a script's `screen` holds until then). Losing focus or being minimised pauses the application, getting it back
-// resumes it, and closing the window asks the program to stop.
+// follows the window when the window's size changes (a script's `screen` holds until then).
+// Losing focus or being minimised pauses the application, getting it back resumes it, and closing
+// the window asks the program to stop.
 //
 // With a script backend, the script drives the pointer and the keys; the window's own pointer and
 // key events are dropped so a stray mouse cannot disturb a scripted run.

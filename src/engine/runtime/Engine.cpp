@@ -18,7 +18,8 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _collected.reserve(256);
     _pendingDestroy.reserve(64);
     _releasing.reserve(64);
-    _pausedSection = _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
+    _pausedSection =
+        _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
     _hapticsSection = _dumpSections.Register("haptics", [this] { return _haptics.RecordedCallsJson(); });
 }
 

@@ -15,7 +15,8 @@ namespace {
 float GroupAlpha(const Node& node) {
     float alpha = 1.0f;
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
-        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
+        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+            group != nullptr && group->Enabled()) {
             alpha *= group->alpha;
             if (group->ignoreParentGroups) {
                 break;

@@ -30,8 +30,11 @@ TEST(AutomationRegistryTest, SectionsWriteInRegistrationOrderAndOutliveNothing) 
     Subscription survivor;
     {
         StateDumpSections sections;
-        const Subscription board = sections.Register("board", [] { return nlohmann::ordered_json{{"cells", 12}}; });
-        std::optional<Subscription> coins = sections.Register("coins", [] { return nlohmann::ordered_json(5); });
+        const Subscription board = sections.Register("board", [] {
+            return nlohmann::ordered_json{{"cells", 12}};
+        });
+        std::optional<Subscription> coins =
+            sections.Register("coins", [] { return nlohmann::ordered_json(5); });
         survivor = sections.Register("player", [] { return nlohmann::ordered_json("alive"); });
         nlohmann::ordered_json state{{"frame", 1}};
         sections.WriteTo(state);

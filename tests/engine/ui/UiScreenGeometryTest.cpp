@@ -63,8 +63,8 @@ TEST_F(UiScreenGeometryTest, VisibleMeansActiveUnderAnEnabledCanvasAndNotFadedOu
         {"canvas disabled", [](Canvas& canvas, Node&) { canvas.SetEnabled(false); }, false},
         {"group at alpha 0 above",
          [](Canvas& canvas, Node&) { canvas.GetNode().AddComponent<CanvasGroup>().alpha = 0.0f; }, false},
-        {"faint but there",
-         [](Canvas&, Node& button) { button.AddComponent<CanvasGroup>().alpha = 0.01f; }, true},
+        {"faint but there", [](Canvas&, Node& button) { button.AddComponent<CanvasGroup>().alpha = 0.01f; },
+         true},
         {"own group ignores the faded one above",
          [](Canvas& canvas, Node& button) {
              canvas.GetNode().AddComponent<CanvasGroup>().alpha = 0.0f;
