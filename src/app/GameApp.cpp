@@ -15,6 +15,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SdlHapticsDevice.h"
 #include "engine/platform/SdlInputBackend.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
@@ -91,7 +92,10 @@ int GameApp::Run() {
     }
     const bool screenshotFailed = !_options.screenshotPath.empty() && !WriteScreenshot();
     Shutdown();
-    return _scriptFailed || dumpFailed || screenshotFailed ? kExitBadInput : kExitDone;
+    if (_scriptExit != kExitDone) {
+        return _scriptExit;
+    }
+    return dumpFailed || screenshotFailed ? kExitBadInput : kExitDone;
 }
 
 bool GameApp::LoadScript() {
@@ -182,6 +186,11 @@ void GameApp::CreateEngine() {
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
     _engine->GetInput().SetScreenSize(_options.screen);
+    _engine->ApplicationPause().Subscribe([this](bool paused) {
+        if (paused && _storage) {
+            _storage->Flush();
+        }
+    });
     engine::Random::Shared().Seed(_options.seed);
     Loom::Core::LoomEngine::Reset();
     Loom::Core::LoomEngine::SetTime(&_engine->GetTime());
@@ -261,6 +270,10 @@ bool GameApp::OpenWindow() {
         return false;
     }
     Loom::A::Log("Drawing with " + _window->Description(), "[GameApp]");
+    if ((_haptics = engine::SdlHapticsDevice::Open())) {
+        Loom::A::Log("Haptics through the " + _haptics->Description(), "[GameApp]");
+        _engine->GetHaptics().SetDevice(_haptics.get());
+    }
     _engine->AddPhaseHook(engine::FramePhase::Render, [this] { DrawFrame(); });
     return true;
 }
@@ -310,7 +323,7 @@ bool GameApp::WriteScreenshot() const {
 void GameApp::RunLoop() {
     std::unique_ptr<ScriptRunner> runner;
     if (!_options.scriptPath.empty()) {
-        runner = std::make_unique<ScriptRunner>(_script, _engine->GetTime(), _options.frameTime,
+        runner = std::make_unique<ScriptRunner>(_script, *_engine, _options.frameTime,
                                                 [this](const std::string& path) { return WriteDump(path); });
         _engine->SetInputBackend(runner.get());
     }
@@ -332,7 +345,11 @@ void GameApp::RunLoop() {
                 return true;
             }
             if (runner->Failed()) {
-                _scriptFailed = true;
+                if (!runner->Problem().empty()) {
+                    PrintError(runner->Problem());
+                }
+                _scriptExit = runner->GetOutcome() == ScriptRunner::Outcome::TimedOut ? kExitUntilTimedOut
+                                                                                      : kExitBadInput;
                 return false;
             }
         }
@@ -372,8 +389,8 @@ bool GameApp::WriteDump(const std::string& path) const {
 }
 
 void GameApp::OnApplicationPause(bool paused) {
-    if (paused && _storage) {
-        _storage->Flush();
+    if (_engine) {
+        _engine->SetApplicationPaused(paused);
     }
 }
 
@@ -386,6 +403,7 @@ void GameApp::Shutdown() {
     }
     // The renderer's GL objects go while their context still exists.
     _windowInput.reset();
+    _haptics.reset();
     _renderer.reset();
     _window.reset();
     if (_storage) {

@@ -14,6 +14,7 @@ namespace engine {
 class Engine;
 class GlRenderer;
 class KeyValueStore;
+class SdlHapticsDevice;
 class SdlInputBackend;
 class SdlWindow;
 }  // namespace engine
@@ -46,7 +47,8 @@ public:
 
     int Run();
 
-    // The window backend calls this when the application loses or regains focus.
+    // The window backend calls this when the application loses or regains focus: the engine's
+    // ApplicationPause event, on which the storage flushes.
     void OnApplicationPause(bool paused);
 
 private:
@@ -83,8 +85,9 @@ private:
     std::unique_ptr<engine::SdlWindow> _window;
     std::unique_ptr<engine::GlRenderer> _renderer;
     std::unique_ptr<engine::SdlInputBackend> _windowInput;
+    std::unique_ptr<engine::SdlHapticsDevice> _haptics;
     Tarnwick::Game* _game = nullptr;
-    bool _scriptFailed = false;
+    int _scriptExit = kExitDone;
 };
 
 }  // namespace app

@@ -9,6 +9,10 @@
 namespace app {
 namespace {
 
+// The bounds of --screen.
+constexpr int kSmallestScreen = 16;
+constexpr int kLargestScreen = 16384;
+
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream stream(line);
@@ -31,6 +35,12 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     const std::string& name = words[0];
     auto expectArguments = [&](std::size_t count, const char* shape) -> std::string {
         if (words.size() != count + 1) {
+            return fmt::format("{} takes {}", name, shape);
+        }
+        return {};
+    };
+    auto expectBetween = [&](std::size_t least, std::size_t most, const char* shape) -> std::string {
+        if (words.size() < least + 1 || words.size() > most + 1) {
             return fmt::format("{} takes {}", name, shape);
         }
         return {};
@@ -88,6 +98,52 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         command.key = *key;
         return {};
     }
+    if (name == "until") {
+        command.type = ScriptCommand::Type::Until;
+        if (auto problem = expectBetween(1, 2, "NAME [TIMEOUT]"); !problem.empty())
+            return problem;
+        command.name = words[1];
+        command.seconds = ScriptCommand::kDefaultUntilTimeout;
+        return words.size() == 3 ? seconds(words[2]) : std::string();
+    }
+    if (name == "tap") {
+        command.type = ScriptCommand::Type::Tap;
+        if (auto problem = expectArguments(1, "a node name"); !problem.empty())
+            return problem;
+        command.name = words[1];
+        return {};
+    }
+    if (name == "drag") {
+        command.type = ScriptCommand::Type::Drag;
+        if (auto problem = expectBetween(2, 3, "NODE NODE [SECONDS]"); !problem.empty())
+            return problem;
+        command.name = words[1];
+        command.target = words[2];
+        command.seconds = ScriptCommand::kDefaultDragSeconds;
+        return words.size() == 4 ? seconds(words[3]) : std::string();
+    }
+    if (name == "pause") {
+        command.type = ScriptCommand::Type::Pause;
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
+            return "pause takes on or off";
+        }
+        command.paused = words[1] == "on";
+        return {};
+    }
+    if (name == "screen") {
+        command.type = ScriptCommand::Type::Screen;
+        if (auto problem = expectArguments(2, "W H"); !problem.empty())
+            return problem;
+        int width = 0;
+        int height = 0;
+        if (!ParseNumber(words[1], width) || !ParseNumber(words[2], height) || width < kSmallestScreen ||
+            height < kSmallestScreen || width > kLargestScreen || height > kLargestScreen) {
+            return fmt::format("screen: expected W H in pixels ({} to {}), got \"{} {}\"", kSmallestScreen,
+                               kLargestScreen, words[1], words[2]);
+        }
+        command.screen = {width, height};
+        return {};
+    }
     if (name == "dump") {
         command.type = ScriptCommand::Type::Dump;
         if (auto problem = expectArguments(1, "a file name"); !problem.empty())
@@ -112,6 +168,7 @@ Script::ParseResult Script::Load(const std::string& path) {
 
 Script::ParseResult Script::Parse(const std::string& text, const std::string& fileName) {
     ParseResult result;
+    result.script._fileName = fileName;
     std::istringstream lines(text);
     std::string line;
     int number = 0;

@@ -10,14 +10,21 @@ namespace app {
 
 // A parsed automation script: one command a line, '#' starts a comment (docs/automation.md).
 struct ScriptCommand {
-    enum class Type { Frames, Wait, Down, Move, Up, Key, Hold, Dump };
+    enum class Type { Frames, Wait, Down, Move, Up, Key, Hold, Dump, Until, Tap, Drag, Pause, Screen };
+    static constexpr float kDefaultUntilTimeout = 60.0f;
+    static constexpr float kDefaultDragSeconds = 0.3f;
+
     Type type = Type::Frames;
     int line = 0;
     long long count = 0;       // frames
-    float seconds = 0.0f;      // wait, hold
+    float seconds = 0.0f;      // wait, hold; until (the timeout), drag
     glm::vec2 position{0.0f};  // down, move, up
     engine::Key key = engine::Key::Space;
-    std::string path;  // dump
+    std::string path;      // dump
+    std::string name;      // until (the condition), tap and drag (the node)
+    std::string target;    // drag (the node it ends on)
+    bool paused = false;   // pause
+    glm::ivec2 screen{0};  // screen
 };
 
 class Script {
@@ -28,9 +35,12 @@ public:
     static ParseResult Parse(const std::string& text, const std::string& fileName);
 
     const std::vector<ScriptCommand>& Commands() const { return _commands; }
+    // As given to Load or Parse, for messages about a command.
+    const std::string& FileName() const { return _fileName; }
 
 private:
     std::vector<ScriptCommand> _commands;
+    std::string _fileName;
 };
 
 struct Script::ParseResult {

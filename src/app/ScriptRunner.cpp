@@ -1,9 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiScreenGeometry.h"
 
 namespace app {
 
@@ -12,58 +17,153 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 // A wait in game time never ends at time scale 0; give up after this many times its frames.
 constexpr long long kWaitFrameSlack = 1000;
+
+using Event = engine::InputEvent;
+
+Event PointerEvent(Event::Type type, const glm::vec2& position) {
+    Event event{type};
+    event.position = position;
+    return event;
+}
 }  // namespace
 
-ScriptRunner::ScriptRunner(const Script& script, const engine::Time& time, float frameTime, DumpWriter dump)
-    : _script(script), _time(time), _frameTime(frameTime), _dump(std::move(dump)) {}
+ScriptRunner::ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump)
+    : _script(script), _engine(engine), _frameTime(frameTime), _dump(std::move(dump)) {}
 
 bool ScriptRunner::WantsFrame() {
-    while (true) {
-        if (_failed) {
-            return false;
-        }
+    while (_outcome == Outcome::Ok) {
         if (ActiveCommandNeedsFrames()) {
             return true;
+        }
+        if (_outcome != Outcome::Ok) {
+            break;
         }
         _running = Running::Nothing;
         if (_next >= _script.Commands().size()) {
             return false;
         }
-        Execute(_script.Commands()[_next++]);
+        _active = &_script.Commands()[_next++];
+        Execute(*_active);
     }
+    return false;
 }
 
-bool ScriptRunner::ActiveCommandNeedsFrames() const {
+bool ScriptRunner::ActiveCommandNeedsFrames() {
     switch (_running) {
         case Running::Nothing:
             return false;
         case Running::Frames:
             return _framesLeft > 0;
         case Running::Wait:
-            return _time.TimeSinceStart() + kTimeTolerance < _waitUntil && _waitFrames < _waitFrameLimit;
+            return _engine.GetTime().TimeSinceStart() + kTimeTolerance < _waitUntil &&
+                   _waitFrames < _waitFrameLimit;
+        case Running::Until:
+            return UntilNeedsFrames();
+        case Running::Gesture:
+            return _gestureNext < _gesture.size();
     }
+    return false;
+}
+
+bool ScriptRunner::UntilNeedsFrames() {
+    if (_engine.Conditions().Holds(_active->name)) {
+        return false;
+    }
+    if (_engine.GetTime().TimeSinceStart() + kTimeTolerance < _waitUntil && _waitFrames < _waitFrameLimit) {
+        return true;
+    }
+    Stop(Outcome::TimedOut, *_active,
+         fmt::format("until {}: timed out after {} s of game time", _active->name, _active->seconds));
     return false;
 }
 
 void ScriptRunner::FrameDone() {
     if (_running == Running::Frames) {
         --_framesLeft;
-    } else if (_running == Running::Wait) {
+    } else if (_running == Running::Wait || _running == Running::Until) {
         ++_waitFrames;
     }
 }
 
 void ScriptRunner::BeginWait(float seconds) {
     _running = Running::Wait;
-    _waitUntil = _time.TimeSinceStart() + seconds;
+    _waitUntil = _engine.GetTime().TimeSinceStart() + seconds;
     _waitFrames = 0;
     _waitFrameLimit =
         static_cast<long long>(std::ceil(seconds / _frameTime)) * kWaitFrameSlack + kWaitFrameSlack;
 }
 
+void ScriptRunner::BeginUntil(const ScriptCommand& command) {
+    if (!_engine.Conditions().Knows(command.name)) {
+        const std::vector<std::string> names = _engine.Conditions().Names();
+        Stop(Outcome::Failed, command,
+             fmt::format("until: unknown condition \"{}\" (known: {})", command.name,
+                         names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", "))));
+        return;
+    }
+    BeginWait(command.seconds);
+    _running = Running::Until;
+}
+
+bool ScriptRunner::LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center) {
+    using Status = engine::UiScreenGeometry::Lookup::Status;
+    const engine::UiScreenGeometry::Lookup found =
+        engine::UiScreenGeometry::FindVisible(_engine.Scenes(), node);
+    const char* verb = command.type == ScriptCommand::Type::Tap ? "tap" : "drag";
+    switch (found.status) {
+        case Status::Missing:
+            Stop(Outcome::Failed, command, fmt::format("{}: no UI node \"{}\"", verb, node));
+            return false;
+        case Status::Hidden:
+            Stop(Outcome::Failed, command, fmt::format("{}: the UI node \"{}\" is not visible", verb, node));
+            return false;
+        case Status::Visible:
+            center = found.center;
+            return true;
+    }
+    return false;
+}
+
+void ScriptRunner::BeginTap(const ScriptCommand& command) {
+    glm::vec2 center;
+    if (!LocateNode(command, command.name, center)) {
+        return;
+    }
+    _gesture = {PointerEvent(Event::Type::PointerDown, center), PointerEvent(Event::Type::PointerUp, center)};
+    _gestureNext = 0;
+    _running = Running::Gesture;
+    _pointerHeld = false;
+    _pointerPosition = center;
+}
+
+void ScriptRunner::BeginDrag(const ScriptCommand& command) {
+    glm::vec2 from;
+    glm::vec2 to;
+    if (!LocateNode(command, command.name, from) || !LocateNode(command, command.target, to)) {
+        return;
+    }
+    // Frames of --dt each, so a drag takes the same frames in every run.
+    const long long steps = std::max(1LL, std::llround(command.seconds / _frameTime));
+    _gesture.clear();
+    _gesture.push_back(PointerEvent(Event::Type::PointerDown, from));
+    for (long long step = 1; step <= steps; ++step) {
+        const float along = static_cast<float>(step) / static_cast<float>(steps);
+        _gesture.push_back(PointerEvent(Event::Type::PointerMove, from + (to - from) * along));
+    }
+    _gesture.push_back(PointerEvent(Event::Type::PointerUp, to));
+    _gestureNext = 0;
+    _running = Running::Gesture;
+    _pointerHeld = false;
+    _pointerPosition = to;
+}
+
+void ScriptRunner::Stop(Outcome outcome, const ScriptCommand& command, const std::string& problem) {
+    _outcome = outcome;
+    _problem = fmt::format("{}:{}: {}", _script.FileName(), command.line, problem);
+}
+
 void ScriptRunner::Execute(const ScriptCommand& command) {
     using Type = ScriptCommand::Type;
-    using Event = engine::InputEvent;
     switch (command.type) {
         case Type::Frames:
             _running = Running::Frames;
@@ -74,7 +174,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Type::Hold:
             if (!_pointerHeld) {
-                _nextFrame.push_back({Event::Type::PointerDown, _pointerPosition});
+                _nextFrame.push_back(PointerEvent(Event::Type::PointerDown, _pointerPosition));
                 _pointerHeld = true;
             }
             BeginWait(command.seconds);
@@ -82,16 +182,16 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Type::Down:
             _pointerHeld = true;
             _pointerPosition = command.position;
-            _nextFrame.push_back({Event::Type::PointerDown, command.position});
+            _nextFrame.push_back(PointerEvent(Event::Type::PointerDown, command.position));
             break;
         case Type::Move:
             _pointerPosition = command.position;
-            _nextFrame.push_back({Event::Type::PointerMove, command.position});
+            _nextFrame.push_back(PointerEvent(Event::Type::PointerMove, command.position));
             break;
         case Type::Up:
             _pointerHeld = false;
             _pointerPosition = command.position;
-            _nextFrame.push_back({Event::Type::PointerUp, command.position});
+            _nextFrame.push_back(PointerEvent(Event::Type::PointerUp, command.position));
             break;
         case Type::Key: {
             Event down{Event::Type::KeyDown};
@@ -104,18 +204,39 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         }
         case Type::Dump:
             if (_dump && !_dump(command.path)) {
-                _failed = true;
+                _outcome = Outcome::Failed;
             }
             break;
+        case Type::Until:
+            BeginUntil(command);
+            break;
+        case Type::Tap:
+            BeginTap(command);
+            break;
+        case Type::Drag:
+            BeginDrag(command);
+            break;
+        case Type::Pause:
+            _engine.SetApplicationPaused(command.paused);
+            break;
+        case Type::Screen: {
+            Event resize{Event::Type::ScreenResize};
+            resize.screenSize = command.screen;
+            _nextFrame.push_back(resize);
+            break;
+        }
     }
 }
 
 void ScriptRunner::Poll(engine::Input& input) {
-    for (const engine::InputEvent& event : _nextFrame) {
+    for (const Event& event : _nextFrame) {
         input.Apply(event);
     }
     _nextFrame.clear();
     _nextFrame.swap(_frameAfter);
+    if (_running == Running::Gesture && _gestureNext < _gesture.size()) {
+        input.Apply(_gesture[_gestureNext++]);
+    }
 }
 
 }  // namespace app

@@ -9,50 +9,69 @@
 #include "engine/input/InputEvent.h"
 
 namespace engine {
-class Time;
+class Engine;
 }
 
 namespace app {
 
 // Plays a script: its input commands become input events of the next frame that runs, and its
-// frame commands tell the program loop how many frames to run.
+// frame commands tell the program loop how many frames to run. Conditions (`until`), UI nodes
+// (`tap`, `drag`), the pause and the screen size are the engine's.
 class ScriptRunner : public engine::InputBackend {
 public:
     using DumpWriter = std::function<bool(const std::string& path)>;
+    // Failed: a command could not run (an unknown condition, a node that is not shown, a dump that
+    // could not be written); TimedOut: an `until` ran out of time.
+    enum class Outcome { Ok, Failed, TimedOut };
 
-    ScriptRunner(const Script& script, const engine::Time& time, float frameTime, DumpWriter dump);
+    ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump);
 
-    // Runs commands up to the next one that needs frames. False once the script has ended (or a
-    // dump failed, see Failed()).
+    // Runs commands up to the next one that needs frames. False once the script has ended or
+    // stopped (see GetOutcome()).
     bool WantsFrame();
     // Call after every frame that ran.
     void FrameDone();
     void Poll(engine::Input& input) override;
 
-    bool Failed() const { return _failed; }
+    Outcome GetOutcome() const { return _outcome; }
+    bool Failed() const { return _outcome != Outcome::Ok; }
+    // "FILE:LINE: problem" for a stop; empty when the dump writer already reported its own.
+    const std::string& Problem() const { return _problem; }
 
 private:
     void Execute(const ScriptCommand& command);
-    bool ActiveCommandNeedsFrames() const;
+    bool ActiveCommandNeedsFrames();
+    bool UntilNeedsFrames();
     void BeginWait(float seconds);
+    void BeginUntil(const ScriptCommand& command);
+    void BeginTap(const ScriptCommand& command);
+    void BeginDrag(const ScriptCommand& command);
+    // The screen centre of the visible UI node, or a stop naming the node and the line.
+    bool LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center);
+    void Stop(Outcome outcome, const ScriptCommand& command, const std::string& problem);
 
     const Script& _script;
-    const engine::Time& _time;
+    engine::Engine& _engine;
     float _frameTime;
     DumpWriter _dump;
     std::size_t _next = 0;
 
-    enum class Running { Nothing, Frames, Wait } _running = Running::Nothing;
+    enum class Running { Nothing, Frames, Wait, Until, Gesture } _running = Running::Nothing;
+    const ScriptCommand* _active = nullptr;
     long long _framesLeft = 0;
     double _waitUntil = 0.0;
     long long _waitFrames = 0;
     long long _waitFrameLimit = 0;
+    // One pointer event a frame: a tap's press and release, a drag's press, moves and release.
+    std::vector<engine::InputEvent> _gesture;
+    std::size_t _gestureNext = 0;
 
     bool _pointerHeld = false;
     glm::vec2 _pointerPosition{0.0f};
     std::vector<engine::InputEvent> _nextFrame;
     std::vector<engine::InputEvent> _frameAfter;
-    bool _failed = false;
+    Outcome _outcome = Outcome::Ok;
+    std::string _problem;
 };
 
 }  // namespace app

@@ -54,6 +54,7 @@ nlohmann::ordered_json StateDump::Build(const engine::Engine& engine, const Tarn
     }
     state["save"] = std::move(save);
     state["level"] = LevelState(engine, game);
+    engine.DumpSections().WriteTo(state);
     return state;
 }
 

@@ -13,7 +13,8 @@ class Game;
 
 namespace app {
 
-// The game's state as JSON, for automation and end-to-end tests (docs/automation.md).
+// The game's state as JSON, for automation and end-to-end tests (docs/automation.md): the
+// program's own fields, then the sections subsystems registered with the engine.
 class StateDump {
 public:
     static nlohmann::ordered_json Build(const engine::Engine& engine, const Tarnwick::Game* game);

@@ -22,6 +22,13 @@ void LevelLoader::DeclareFields(engine::FieldList<LevelLoader>& fields) {
     fields.Add("delayAfterSceneLoading", &LevelLoader::delayAfterSceneLoading);
 }
 
+void LevelLoader::Awake() {
+    if (engine::Engine* engine = GetEngine()) {
+        _levelLoadedCondition =
+            engine->Conditions().Register(std::string(kLevelLoadedCondition), [this] { return _hasScene; });
+    }
+}
+
 void LevelLoader::UnloadCurrentAndLoad(std::string nextScene) {
     _nextScene = std::move(nextScene);
     // A second request before the first unload ends replaces the pending load instead of adding one.

@@ -8,6 +8,7 @@
 
 #include "engine/content/FieldList.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 #include "engine/events/SubscriptionToken.h"
 #include "engine/runtime/ThreadPriority.h"
 #include "engine/scene/Component.h"
@@ -72,6 +73,12 @@ public:
     std::string_view TypeName() const override { return "LevelLoader"; }
     static void DeclareFields(engine::FieldList<LevelLoader>& fields);
 
+    // The condition a script's `until LevelLoaded` waits for: HasScene().
+    static constexpr std::string_view kLevelLoadedCondition = "LevelLoaded";
+
+protected:
+    void Awake() override;
+
 private:
     void BeginHeavyWork();
     void EndHeavyWork();
@@ -87,6 +94,7 @@ private:
     engine::Stopwatch _stopwatch;
     engine::SubscriptionToken _pendingLoad;
     IHeavyWorkMonitor* _heavyWork = nullptr;
+    engine::Subscription _levelLoadedCondition;
 
     std::function<void()> _beginLoadingCallback;
     std::function<void()> _finishLoadingCallback;

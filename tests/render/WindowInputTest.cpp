@@ -116,6 +116,26 @@ TEST_F(WindowInputTest, AScriptDrivesThePointerAndTheKeysInstead) {
     EXPECT_EQ(script.polls, 1);
 }
 
+TEST_F(WindowInputTest, AScriptsScreenSizeHoldsWhileTheWindowKeepsItsSize) {
+    struct Script : InputBackend {
+        void Poll(Input& target) override {
+            if (resize) {
+                InputEvent event{InputEvent::Type::ScreenResize};
+                event.screenSize = {800, 600};
+                target.Apply(event);
+                resize = false;
+            }
+        }
+        bool resize = true;
+    } script;
+    SdlInputBackend scripted(*window, &script);
+    for (int frame = 0; frame < 3; ++frame) {
+        input.BeginFrame();
+        scripted.Poll(input);
+        EXPECT_EQ(input.ScreenSize(), glm::ivec2(800, 600)) << frame;
+    }
+}
+
 TEST(SdlInputBackendTest, WindowKeysMapOntoTheGamesKeys) {
     const std::pair<SDL_Keycode, std::optional<Key>> cases[] = {
         {SDLK_SPACE, Key::Space},   {SDLK_e, Key::E},

@@ -69,9 +69,10 @@ void SdlInputBackend::Poll(Input& input) {
     }
 }
 
-void SdlInputBackend::FollowScreenSize(Input& input) const {
+void SdlInputBackend::FollowScreenSize(Input& input) {
     const glm::ivec2 size = _window.DrawableSize();
-    if (size.x > 0 && size.y > 0 && size != input.ScreenSize()) {
+    if (size.x > 0 && size.y > 0 && size != _drawableSize) {
+        _drawableSize = size;
         InputEvent resize;
         resize.type = InputEvent::Type::ScreenResize;
         resize.screenSize = size;

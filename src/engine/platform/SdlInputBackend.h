@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 
 #include "engine/input/InputBackend.h"
@@ -15,8 +16,9 @@ class SdlWindow;
 
 // The window's events as the game's input: the left mouse button or the first finger is the
 // primary pointer (in drawable pixels, origin bottom-left), keys feed the keyboard, the screen size
-// follows the window. Losing focus or being minimised pauses the application, getting it back
-// resumes it, and closing the window asks the program to stop.
+// follows the window when the window's size changes (a script's `screen` holds until then).
+// Losing focus or being minimised pauses the application, getting it back resumes it, and closing
+// the window asks the program to stop.
 //
 // With a script backend, the script drives the pointer and the keys; the window's own pointer and
 // key events are dropped so a stray mouse cannot disturb a scripted run.
@@ -36,12 +38,13 @@ private:
     void Handle(const SDL_Event& event, Input& input);
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool paused);
-    void FollowScreenSize(Input& input) const;
+    void FollowScreenSize(Input& input);
 
     SdlWindow& _window;
     InputBackend* _script;
     std::function<void(bool)> _pauseListener;
     std::optional<std::int64_t> _primaryFinger;
+    glm::ivec2 _drawableSize{0};
     bool _paused = false;
     bool _quitRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -17,6 +18,17 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _collected.reserve(256);
     _pendingDestroy.reserve(64);
     _releasing.reserve(64);
+    _pausedSection =
+        _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
+    _hapticsSection = _dumpSections.Register("haptics", [this] { return _haptics.RecordedCallsJson(); });
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == _applicationPaused) {
+        return;
+    }
+    _applicationPaused = paused;
+    _applicationPause.Raise(paused);
 }
 
 Engine::~Engine() {
@@ -36,10 +48,7 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::RunFrame(float unscaledDeltaTime) {
     _time.BeginFrame(unscaledDeltaTime);
 
-    _input.BeginFrame();
-    if (_inputBackend != nullptr) {
-        _inputBackend->Poll(_input);
-    }
+    PollInput();
     RunHooks(FramePhase::Input);
 
     RunFixedSteps();
@@ -60,6 +69,21 @@ void Engine::RunFrame(float unscaledDeltaTime) {
 
     ReleaseDestroyed();
     RunHooks(FramePhase::Render);
+}
+
+void Engine::PollInput() {
+    // The size set before the first frame (the window's, --screen) is where the game starts, not a change.
+    if (!_announcedScreenSize) {
+        _announcedScreenSize = _input.ScreenSize();
+    }
+    _input.BeginFrame();
+    if (_inputBackend != nullptr) {
+        _inputBackend->Poll(_input);
+    }
+    if (_input.ScreenSize() != *_announcedScreenSize) {
+        _announcedScreenSize = _input.ScreenSize();
+        _screenSizeChanged.Raise(_input.ScreenSize());
+    }
 }
 
 void Engine::RunFixedSteps() {

@@ -5,8 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <optional>
+
+#include "engine/automation/ConditionRegistry.h"
+#include "engine/automation/StateDumpSections.h"
+#include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
+#include "engine/platform/Haptics.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/SceneLoading.h"
 #include "engine/scene/Handle.h"
@@ -20,7 +28,8 @@ namespace engine {
 class Component;
 class KeyValueStore;
 
-// The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them.
+// The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them; the
+// platform's haptics and application events; the registration points of automation.
 class Engine {
 public:
     Engine();
@@ -43,6 +52,25 @@ public:
     // The persistent key-value storage the program opened; null in tests that need none.
     KeyValueStore* Storage() const { return _storage; }
     void SetStorage(KeyValueStore* storage) { _storage = storage; }
+    Haptics& GetHaptics() { return _haptics; }
+    const Haptics& GetHaptics() const { return _haptics; }
+
+    // The application goes to the background (true: the window lost focus or was minimised, a
+    // script said `pause on`) or comes back (false). Raised on changes only.
+    Event<bool>& ApplicationPause() { return _applicationPause; }
+    bool ApplicationPaused() const { return _applicationPaused; }
+    void SetApplicationPaused(bool paused);
+    // Raised in the input step of a frame in which the screen size changed (the window was
+    // resized, a script said `screen W H`), with the new size in pixels.
+    Event<glm::ivec2>& ScreenSizeChanged() { return _screenSizeChanged; }
+
+    // Named conditions for a script's `until`, and the sections of the state dump: subsystems
+    // register their own and keep the returned subscription for as long as they exist.
+    ConditionRegistry& Conditions() { return _conditions; }
+    const ConditionRegistry& Conditions() const { return _conditions; }
+    StateDumpSections& DumpSections() { return _dumpSections; }
+    const StateDumpSections& DumpSections() const { return _dumpSections; }
+
     using PhaseHook = std::function<void()>;
     void AddPhaseHook(FramePhase phase, PhaseHook hook);
 
@@ -73,6 +101,7 @@ private:
     enum class Call { Start, FixedUpdate, Update, LateUpdate };
 
     void RunHooks(FramePhase phase);
+    void PollInput();
     void RunFixedSteps();
     void CollectComponents();
     void CollectFrom(Node& node, std::uint32_t& sequence);
@@ -87,6 +116,15 @@ private:
     SceneLoading _loading;
     RoutineScheduler _routines;
     TweenRunner _tweens;
+    Haptics _haptics{_time};
+    Event<bool> _applicationPause;
+    bool _applicationPaused = false;
+    Event<glm::ivec2> _screenSizeChanged;
+    std::optional<glm::ivec2> _announcedScreenSize;
+    ConditionRegistry _conditions;
+    StateDumpSections _dumpSections;
+    Subscription _pausedSection;
+    Subscription _hapticsSection;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     std::vector<Scheduled> _collected;
     std::vector<Handle<Object>> _pendingDestroy;
