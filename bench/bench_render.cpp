@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/EngineComponents.h"

@@ -1,6 +1,6 @@
 #include "app/GameContent.h"
 
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 #include "engine/content/EngineComponents.h"
 
 namespace app {

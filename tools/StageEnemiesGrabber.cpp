@@ -1,4 +1,4 @@
-#include "combat/StageEnemiesGrabber.h"
+#include "tools/StageEnemiesGrabber.h"
 
 #include <fstream>
 #include <optional>
@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "app/GameComponents.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
-#include "core/GameComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentJsonWriter.h"
 #include "engine/content/ContentReport.h"
