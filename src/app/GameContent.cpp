@@ -1,7 +1,7 @@
 #include "app/GameContent.h"
 
 #include "app/GameComponents.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/components/EngineComponents.h"
 
 namespace app {
 
