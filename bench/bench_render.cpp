@@ -14,17 +14,16 @@
 #include <thread>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentRoot.h"
-#include "engine/content/EngineComponents.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternions.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlFunctions.h"
 #include "engine/render/GlRenderer.h"
@@ -37,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SdlWindow.h"
 
 namespace {
 

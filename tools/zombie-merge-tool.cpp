@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "combat/StageEnemiesGrabber.h"
 #include "data/UpgradesStringsParser.h"
 #include "framework/log/A.h"
+#include "tools/StageEnemiesGrabber.h"
 
 namespace {
 

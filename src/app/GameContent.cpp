@@ -1,7 +1,7 @@
 #include "app/GameContent.h"
 
-#include "core/GameComponents.h"
-#include "engine/content/EngineComponents.h"
+#include "app/GameComponents.h"
+#include "engine/components/EngineComponents.h"
 
 namespace app {
 

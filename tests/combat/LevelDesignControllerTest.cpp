@@ -7,9 +7,8 @@
 
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
-#include "engine/platform/CapturingLogSink.h"
 #include "engine/scene/Node.h"
-#include "framework/log/A.h"
+#include "support/GameTestFixture.h"
 
 namespace Tarnwick {
 namespace {
@@ -69,16 +68,7 @@ private:
     std::vector<EnemyController*> _zombies;
 };
 
-class LevelDesignControllerTest : public ::testing::Test {
-protected:
-    void SetUp() override { Loom::A::SetSink(&log); }
-    void TearDown() override {
-        Loom::A::SetSink(nullptr);
-        Loom::A::ResetSettings();
-    }
-
-    engine::CapturingLogSink log;
-};
+using LevelDesignControllerTest = zm::test::GameTestFixture;
 
 TEST_F(LevelDesignControllerTest, GrabAllStageEnemiesHandsZombiesOutByX) {
     struct Case {

@@ -1,49 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameContent.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
-#include "combat/StageEnemiesGrabber.h"
-#include "engine/platform/CapturingLogSink.h"
-#include "framework/log/A.h"
 #include "persistence/LevelsPreset.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 namespace Tarnwick {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(ZM_SOURCE_DIR) / "content";
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
-
 // The shipped content, read once the way the game reads it.
-class ShippedLevelsTest : public ::testing::Test {
+class ShippedLevelsTest : public zm::test::GameTestFixture {
 protected:
-    static void SetUpTestSuite() {
-        content = std::make_unique<app::GameContent>(kContent);
-        content->LoadAll();
-    }
-    static void TearDownTestSuite() { content.reset(); }
-
     static std::vector<std::string> LevelPaths() {
-        return content->Root().ListFiles(LevelsPreset::kLevelsFolder, ".json");
+        return Content().Root().ListFiles(LevelsPreset::kLevelsFolder, ".json");
     }
-
-    static inline std::unique_ptr<app::GameContent> content;
 };
 
 template <class T>
@@ -56,7 +31,7 @@ std::vector<T*> AllOf(const engine::SceneFile& scene) {
 }
 
 TEST_F(ShippedLevelsTest, TheLevelListNamesEveryShippedLevel) {
-    const LevelsPreset* preset = content->Data().Records().Load<LevelsPreset>(LevelsPreset::kPath);
+    const LevelsPreset* preset = Content().Data().Records().Load<LevelsPreset>(LevelsPreset::kPath);
     ASSERT_NE(preset, nullptr);
     std::set<std::string> listed;
     for (const LevelItem& item : preset->levels) {
@@ -73,7 +48,7 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheLevelRules) {
     for (const std::string& path : LevelPaths()) {
         SCOPED_TRACE(path);
         engine::ContentReport report;
-        const engine::SceneFile scene = content->Scenes().Load(path, report);
+        const engine::SceneFile scene = Content().Scenes().Load(path, report);
         EXPECT_FALSE(report.HasErrors()) << report.ToString();
 
         // The level manager's entity container is the root "Stage", and it carries the one controller.
@@ -108,29 +83,11 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheLevelRules) {
 
 TEST_F(ShippedLevelsTest, TheFirstLevelOpensWithTheMergeBoard) {
     engine::ContentReport report;
-    const engine::SceneFile scene = content->Scenes().Load(LevelsPreset::ScenePath("Level01"), report);
+    const engine::SceneFile scene = Content().Scenes().Load(LevelsPreset::ScenePath("Level01"), report);
     const std::vector<LevelDesignController*> controllers = AllOf<LevelDesignController>(scene);
     ASSERT_EQ(controllers.size(), 1u);
     ASSERT_FALSE(controllers.front()->Stages.empty());
     EXPECT_TRUE(controllers.front()->Stages[0].HasMergeOnStage);
-}
-
-// The groups as shipped are the ones the authoring command computes from the zombies' places, and
-// the files are laid out the way the command writes them.
-TEST_F(ShippedLevelsTest, GrabStageEnemiesLeavesEveryShippedLevelAsItIs) {
-    engine::CapturingLogSink log;
-    Loom::A::SetSink(&log);
-    const zm::test::TempDir copy;
-    std::filesystem::copy(kContent, copy.Path(), std::filesystem::copy_options::recursive);
-    for (const std::string& path : LevelPaths()) {
-        SCOPED_TRACE(path);
-        const StageEnemiesGrabber::Outcome outcome = StageEnemiesGrabber::GrabFile(copy.Path() / path);
-        ASSERT_TRUE(outcome.IsOk) << outcome.Error;
-        EXPECT_TRUE(outcome.Notes.empty()) << outcome.Notes.front();
-        EXPECT_EQ(ReadText(copy.Path() / path), ReadText(kContent / path));
-    }
-    EXPECT_TRUE(log.IsEmpty()) << log.Texts().front();
-    Loom::A::SetSink(nullptr);
 }
 
 }  // namespace

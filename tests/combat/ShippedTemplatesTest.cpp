@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameContent.h"
 #include "combat/ArmorData.h"
 #include "combat/EnemyController.h"
 #include "combat/ShootableTrigger.h"
 #include "data/WeaponType.h"
 #include "engine/content/LayerNames.h"
 #include "engine/render/SpriteLibrary.h"
+#include "support/GameTestFixture.h"
 
 namespace Tarnwick {
 namespace {
@@ -32,22 +32,14 @@ const engine::Node* FirstNamed(const engine::Node& parent, std::string_view text
     return nullptr;
 }
 
-class ShippedTemplatesTest : public ::testing::Test {
+class ShippedTemplatesTest : public zm::test::GameTestFixture {
 protected:
-    static void SetUpTestSuite() {
-        content = std::make_unique<app::GameContent>(std::filesystem::path(ZM_SOURCE_DIR) / "content");
-        content->LoadAll();
-    }
-    static void TearDownTestSuite() { content.reset(); }
-
     static const engine::Node& Template(const std::string& path) {
-        const engine::Node* root = content->Templates().Get(path, content->Report()).root;
+        const engine::Node* root = Content().Templates().Get(path, Content().Report()).root;
         EXPECT_NE(root, nullptr) << path;
         static const engine::Node empty("missing");
         return root != nullptr ? *root : empty;
     }
-
-    static inline std::unique_ptr<app::GameContent> content;
 };
 
 TEST_F(ShippedTemplatesTest, ZombiesCarryTheBonesAndPiecesTheGameFindsByName) {
@@ -61,7 +53,7 @@ TEST_F(ShippedTemplatesTest, ZombiesCarryTheBonesAndPiecesTheGameFindsByName) {
                                {"templates/enemies/Armored.json", true},
                                {"templates/PlayerCharacter.json", false}};
     // The random models replace the built-in one, so each must hold the same bones.
-    for (const std::string& skin : content->Root().ListFiles("templates/enemies/skins", ".json")) {
+    for (const std::string& skin : Content().Root().ListFiles("templates/enemies/skins", ".json")) {
         cases.push_back({skin, skin.find("Armored") != std::string::npos});
     }
     for (const Case& c : cases) {
@@ -81,7 +73,8 @@ TEST_F(ShippedTemplatesTest, ZombiesCarryTheBonesAndPiecesTheGameFindsByName) {
 
 TEST_F(ShippedTemplatesTest, ZombieRootsCarryTheirKindAndLimbHitZones) {
     engine::ContentReport report;
-    const std::optional<int> hitZoneLayer = engine::LayerNames::Load(content->Root(), report).Find("HitZone");
+    const std::optional<int> hitZoneLayer =
+        engine::LayerNames::Load(Content().Root(), report).Find("HitZone");
     ASSERT_TRUE(hitZoneLayer.has_value());
     for (const char* kind : {"Walker", "Runner", "Exploder", "Armored"}) {
         SCOPED_TRACE(kind);
@@ -131,7 +124,7 @@ TEST_F(ShippedTemplatesTest, WeaponIconsAreSpritesNumberedInChainOrder) {
         SCOPED_TRACE(name);
         engine::ContentReport report;
         const std::optional<engine::SpriteDefinition> icon = engine::SpriteLibrary::ReadDefinition(
-            content->Root(), "sprites/weapons/" + std::string(name), report);
+            Content().Root(), "sprites/weapons/" + std::string(name), report);
         ASSERT_TRUE(icon.has_value());
         EXPECT_FALSE(report.HasErrors()) << report.ToString();
         EXPECT_EQ(icon->label, std::to_string(static_cast<int>(type) + 1));

@@ -4,42 +4,16 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "engine/input/InputBackend.h"
-#include "engine/platform/CapturingLogSink.h"
-#include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/LoomDelayed.h"
-#include "framework/core/LoomEngine.h"
 #include "framework/log/A.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "support/GameTestFixture.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Presses a key in the next frame and releases it in the one after.
-class KeyPresser : public engine::InputBackend {
-public:
-    void Press(engine::Key key) { _press = key; }
-    void Poll(engine::Input& input) override {
-        if (_release) {
-            input.Apply({engine::InputEvent::Type::KeyUp, {}, *_release});
-            _release.reset();
-        }
-        if (_press) {
-            input.Apply({engine::InputEvent::Type::KeyDown, {}, *_press});
-            _release = _press;
-            _press.reset();
-        }
-    }
-
-private:
-    std::optional<engine::Key> _press;
-    std::optional<engine::Key> _release;
-};
 
 std::vector<std::string> g_order;
 
@@ -48,21 +22,11 @@ protected:
     void Update() override { g_order.push_back("component update"); }
 };
 
-class GameTest : public ::testing::Test {
+class GameTest : public zm::test::GameTestFixture {
 protected:
     void SetUp() override {
+        GameTestFixture::SetUp();
         g_order.clear();
-        Loom::A::ResetSettings();
-        Loom::A::SetSink(&log);
-        Loom::Core::LoomEngine::Reset();
-        Loom::Core::LoomEngine::SetTime(&engine.GetTime());
-        engine.SetInputBackend(&keys);
-    }
-    void TearDown() override {
-        engine.Shutdown();
-        Loom::Core::LoomEngine::Reset();
-        Loom::A::SetSink(nullptr);
-        Loom::A::ResetSettings();
     }
     // The boot object as content builds it: every component is in place before any of them wakes up.
     Game& AddGame(const LevelsPreset* levels = nullptr) {
@@ -74,15 +38,6 @@ protected:
         engine.Scenes().CreateScene("Boot", 0).AddRoot(std::move(node));
         return game;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.RunFrame(kFrame);
-        }
-    }
-
-    engine::CapturingLogSink log;
-    engine::Engine engine;
-    KeyPresser keys;
 };
 
 TEST_F(GameTest, SpaceKeyTogglesBetweenNormalAndTripleSpeed) {
@@ -90,14 +45,14 @@ TEST_F(GameTest, SpaceKeyTogglesBetweenNormalAndTripleSpeed) {
     Frames(1);
     std::vector<float> scales;
     for (int press = 0; press < 3; ++press) {
-        keys.Press(engine::Key::Space);
+        pointer.PressKey(engine::Key::Space);
         Frames(2);
         scales.push_back(engine.GetTime().TimeScale());
     }
     EXPECT_EQ(scales, (std::vector<float>{3.0f, 1.0f, 3.0f}));
 
     engine.GetTime().SetTimeScale(0.0f);
-    keys.Press(engine::Key::Space);
+    pointer.PressKey(engine::Key::Space);
     Frames(1);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
 }

@@ -11,21 +11,18 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/platform/CapturingLogSink.h"
-#include "engine/platform/Random.h"
-#include "engine/runtime/Engine.h"
 #include "framework/core/ISystem.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/log/A.h"
 #include "persistence/IHeavyWorkMonitor.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "support/GameTestFixture.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // A load takes a few frames and the quarter-second pause; an unload-then-load a tenth more.
 constexpr int kEnoughFrames = 60;
 
@@ -53,25 +50,13 @@ private:
 
 // The boot object with its level manager and loader, over level scenes written into a temporary
 // content folder, each with its "Stage" root.
-class LevelManagerTest : public ::testing::Test {
+class LevelManagerTest : public zm::test::GameTestFixture {
 protected:
     void SetUp() override {
-        Loom::A::ResetSettings();
+        GameTestFixture::SetUp();
         Loom::A::verbosity = Loom::Verbosity::Verbose;
         Loom::A::stripHtmlTags = true;
-        Loom::A::SetSink(&log);
-        Loom::Core::LoomEngine::Reset();
-        Loom::Core::LoomEngine::SetTime(&engine.GetTime());
-        Loom::Core::LoomEngine::SetObjectFinder(
-            [this](std::string_view name) { return engine.Scenes().FindNode(name, true) != nullptr; });
-        engine::Random::Shared().Seed(7);
         engine.Loading().SetContent(&root, &sceneLoader);
-    }
-    void TearDown() override {
-        engine.Shutdown();
-        Loom::Core::LoomEngine::Reset();
-        Loom::A::SetSink(nullptr);
-        Loom::A::ResetSettings();
     }
 
     LevelManager& CreateManager(std::vector<LevelItem> levels) {
@@ -101,11 +86,6 @@ protected:
         const auto path = dir.Path() / LevelsPreset::ScenePath(name);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << fmt::format(R"({{"name": "{}", "nodes": [{{"name": "Stage"}}]}})", name);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.RunFrame(kFrame);
-        }
     }
     // Runs frames until the loaded callback has run.
     bool WaitUntilLoaded() {
@@ -145,8 +125,6 @@ protected:
     engine::LayerNames layers;
     engine::ComponentRegistry registry;
     engine::SceneLoader sceneLoader{root, registry, layers};
-    engine::CapturingLogSink log;
-    engine::Engine engine;
     CountingMonitor monitor;
     LevelsPreset preset;
     LevelLoader* loader = nullptr;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/platform/SdlInputBackend.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/window/SdlInputBackend.h"
+#include "engine/window/SdlWindow.h"
 
 namespace engine {
 namespace {

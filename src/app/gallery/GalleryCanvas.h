@@ -4,7 +4,7 @@
 
 #include "app/gallery/GalleryCatalog.h"
 #include "app/gallery/GalleryLayout.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class Camera;

@@ -6,7 +6,7 @@
 #include "app/gallery/GalleryCatalog.h"
 #include "app/gallery/GalleryLayout.h"
 #include "app/gallery/MeshBounds.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class ContentReport;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/gallery/GalleryCatalog.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace app {
 

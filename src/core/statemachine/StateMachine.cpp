@@ -13,6 +13,17 @@ IExitableState* StateMachine::GetStateOfType(std::type_index type) const {
     return state == _states.end() ? nullptr : state->second.get();
 }
 
+IExitableState* StateMachine::GetStateNamed(std::string_view typeName) const {
+    const auto type = _typesByName.find(typeName);
+    return type == _typesByName.end() ? nullptr : GetStateOfType(type->second);
+}
+
+IExitableState* StateMachine::ChangeStateNamed(std::string_view typeName) {
+    const auto type = _typesByName.find(typeName);
+    // void is never a state, so an unknown name takes the unregistered path with its report.
+    return ChangeStateTo(type == _typesByName.end() ? std::type_index(typeid(void)) : type->second, typeName);
+}
+
 IExitableState* StateMachine::ChangeStateTo(std::type_index type, std::string_view typeName) {
     if (_activeState != nullptr) {
         _activeState->Exit();
@@ -31,7 +42,9 @@ IExitableState* StateMachine::ChangeStateTo(std::type_index type, std::string_vi
 IExitableState& StateMachine::AddStateOfType(std::type_index type, std::string_view typeName,
                                              std::unique_ptr<IExitableState> state) {
     const auto [entry, added] = _states.try_emplace(type, std::move(state));
-    if (!added) {
+    if (added) {
+        _typesByName.emplace(typeName, type);
+    } else {
         Loom::A::Error(fmt::format("State `{}` is already registered.", typeName), "[StateMachine]");
     }
     return *entry->second;

@@ -29,6 +29,9 @@ public:
     TState* GetState() const {
         return dynamic_cast<TState*>(GetStateOfType(typeid(TState)));
     }
+    // The registered state whose type has this name (TypeName, without namespaces), or null: for code
+    // that knows a state only by a forward declaration.
+    IExitableState* GetStateNamed(std::string_view typeName) const;
 
 protected:
     StateMachine() = default;
@@ -44,6 +47,8 @@ protected:
     }
 
     IExitableState* ChangeStateTo(std::type_index type, std::string_view typeName) override;
+    // ChangeStateTo for the state registered under the type of this name.
+    IExitableState* ChangeStateNamed(std::string_view typeName);
 
 private:
     IExitableState& AddStateOfType(std::type_index type, std::string_view typeName,
@@ -52,6 +57,8 @@ private:
     virtual void OnActiveStateChanged(IExitableState&) {}
 
     std::unordered_map<std::type_index, std::unique_ptr<IExitableState>> _states;
+    // Type names are compile-time strings, so the views stay valid.
+    std::unordered_map<std::string_view, std::type_index> _typesByName;
     IExitableState* _activeState = nullptr;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/content/Color.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/LayerMask.h"
+#include "engine/math/Rect.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

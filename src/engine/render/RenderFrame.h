@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/content/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/MeshDetail.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/DrawResources.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

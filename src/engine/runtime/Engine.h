@@ -14,7 +14,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
-#include "engine/platform/Haptics.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/SceneLoading.h"
 #include "engine/scene/Handle.h"

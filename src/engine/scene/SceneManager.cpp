@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-
 namespace engine {
 
 SceneManager::~SceneManager() = default;

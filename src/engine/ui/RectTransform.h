@@ -4,9 +4,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/content/FieldList.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

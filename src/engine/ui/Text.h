@@ -4,8 +4,8 @@
 
 #include "engine/content/Color.h"
 #include "engine/content/FieldList.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReport.h"
 #include "engine/content/ContentRoot.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/TemplateLibrary.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "combat/StageEnemiesGrabber.h"
+#include "tools/StageEnemiesGrabber.h"
 
 #include <fstream>
 #include <optional>
@@ -6,14 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "app/GameComponents.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
-#include "core/GameComponents.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentJsonWriter.h"
 #include "engine/content/ContentReport.h"
 #include "engine/content/ContentRoot.h"
-#include "engine/content/EngineComponents.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TemplateLibrary.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlWindow.h"
+#include "engine/window/SdlWindow.h"
 
 #include <SDL.h>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "engine/platform/Haptics.h"
+#include "engine/haptics/Haptics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/HapticsDevice.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/platform/SdlInputBackend.h"
+#include "engine/window/SdlInputBackend.h"
 
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/window/SdlWindow.h"
 
 namespace engine {
 

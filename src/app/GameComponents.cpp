@@ -1,4 +1,4 @@
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include "combat/ArmorData.h"
 #include "combat/EnemyController.h"

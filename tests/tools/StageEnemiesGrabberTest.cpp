@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/StageEnemiesGrabber.h"
-#include "engine/platform/CapturingLogSink.h"
-#include "framework/log/A.h"
+#include "persistence/LevelsPreset.h"
+#include "support/GameTestFixture.h"
 #include "support/TempDir.h"
+#include "tools/StageEnemiesGrabber.h"
 
 namespace Tarnwick {
 namespace {
@@ -62,17 +62,13 @@ constexpr const char* kLevel = R"({
   ]
 })";
 
-class StageEnemiesGrabberTest : public ::testing::Test {
+class StageEnemiesGrabberTest : public zm::test::GameTestFixture {
 protected:
     void SetUp() override {
+        GameTestFixture::SetUp();
         WriteText(content.Path() / "settings/layers.json", R"(["Default", "Enemy"])");
         WriteText(content.Path() / "templates/Zombie.json", kZombieTemplate);
         WriteText(level, kLevel);
-        Loom::A::SetSink(&log);
-    }
-    void TearDown() override {
-        Loom::A::SetSink(nullptr);
-        Loom::A::ResetSettings();
     }
 
     static Json Parse(const std::string& text, bool allowComments) {
@@ -81,7 +77,6 @@ protected:
 
     zm::test::TempDir content;
     const std::filesystem::path level = content.Path() / "scenes/levels/Tiny.json";
-    engine::CapturingLogSink log;
 };
 
 TEST_F(StageEnemiesGrabberTest, RewritesTheGroupsByWorldXAndNothingElse) {
@@ -152,6 +147,24 @@ TEST_F(StageEnemiesGrabberTest, ReportsLevelProblemsOtherThanTheListsItRewrites)
     for (const std::string& note : outcome.Notes) {
         EXPECT_NE(note.find("templates/Zombie.json"), std::string::npos) << note;
     }
+}
+
+// The groups as shipped are the ones the command computes from the zombies' places, and the files
+// are laid out the way the command writes them.
+using ShippedLevelsGrabTest = zm::test::GameTestFixture;
+
+TEST_F(ShippedLevelsGrabTest, GrabStageEnemiesLeavesEveryShippedLevelAsItIs) {
+    const std::filesystem::path shipped = Content().Root().Directory();
+    const zm::test::TempDir copy;
+    std::filesystem::copy(shipped, copy.Path(), std::filesystem::copy_options::recursive);
+    for (const std::string& path : Content().Root().ListFiles(LevelsPreset::kLevelsFolder, ".json")) {
+        SCOPED_TRACE(path);
+        const StageEnemiesGrabber::Outcome outcome = StageEnemiesGrabber::GrabFile(copy.Path() / path);
+        ASSERT_TRUE(outcome.IsOk) << outcome.Error;
+        EXPECT_TRUE(outcome.Notes.empty()) << outcome.Notes.front();
+        EXPECT_EQ(ReadText(copy.Path() / path), ReadText(shipped / path));
+    }
+    EXPECT_TRUE(log.IsEmpty()) << log.Texts().front();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/content/EngineComponents.h"
+#include "engine/components/EngineComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/fx/LineRenderer.h"

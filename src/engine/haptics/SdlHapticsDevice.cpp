@@ -1,4 +1,4 @@
-#include "engine/platform/SdlHapticsDevice.h"
+#include "engine/haptics/SdlHapticsDevice.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/HapticsDevice.h"
+#include "engine/haptics/HapticsDevice.h"
 
 struct _SDL_Haptic;
 struct _SDL_GameController;

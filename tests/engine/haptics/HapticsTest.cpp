@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/HapticsDevice.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
