@@ -35,7 +35,7 @@ public:
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() { registry.Register<Marker>("Marker"); }
+    SceneLoaderTest() { registry.Register<Marker>(); }
 
     void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
     SceneFile Load(const std::string& path) {
