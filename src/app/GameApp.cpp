@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "core/Game.h"
 #include "engine/content/EnumNames.h"
+#include "engine/content/RuntimeContent.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SdlInputBackend.h"
@@ -181,6 +182,9 @@ bool GameApp::LoadContent() {
 void GameApp::CreateEngine() {
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
+    _runtimeContent = std::make_unique<engine::RuntimeContent>(_engine->Scenes(), _content->Templates(),
+                                                               _content->Data().Records());
+    _engine->SetContent(_runtimeContent.get());
     _engine->GetInput().SetScreenSize(_options.screen);
     engine::Random::Shared().Seed(_options.seed);
     Loom::Core::LoomEngine::Reset();

@@ -19,6 +19,7 @@ namespace engine {
 
 class Component;
 class KeyValueStore;
+class RuntimeContent;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them.
 class Engine {
@@ -43,6 +44,10 @@ public:
     // The persistent key-value storage the program opened; null in tests that need none.
     KeyValueStore* Storage() const { return _storage; }
     void SetStorage(KeyValueStore* storage) { _storage = storage; }
+    // The content the program read and checked (template copies, settings, records); null in tests
+    // that need none.
+    const RuntimeContent* Content() const { return _content; }
+    void SetContent(const RuntimeContent* content) { _content = content; }
     using PhaseHook = std::function<void()>;
     void AddPhaseHook(FramePhase phase, PhaseHook hook);
 
@@ -83,6 +88,7 @@ private:
     Input _input;
     InputBackend* _inputBackend = nullptr;
     KeyValueStore* _storage = nullptr;
+    const RuntimeContent* _content = nullptr;
     SceneManager _scenes;
     SceneLoading _loading;
     RoutineScheduler _routines;
