@@ -13,6 +13,7 @@
 #include "app/gallery/Gallery.h"
 #include "core/Game.h"
 #include "engine/content/EnumNames.h"
+#include "engine/content/RuntimeContent.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
 #include "engine/haptics/SdlHapticsDevice.h"
@@ -185,6 +186,9 @@ bool GameApp::LoadContent() {
 void GameApp::CreateEngine() {
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
+    _runtimeContent = std::make_unique<engine::RuntimeContent>(_engine->Scenes(), _content->Templates(),
+                                                               _content->Data().Records());
+    _engine->SetContent(_runtimeContent.get());
     _engine->GetInput().SetScreenSize(_options.screen);
     _engine->ApplicationPause().Subscribe([this](bool paused) {
         if (paused && _storage) {

@@ -15,6 +15,7 @@ class Engine;
 class GlRenderer;
 class KeyValueStore;
 class SdlHapticsDevice;
+class RuntimeContent;
 class SdlInputBackend;
 class SdlWindow;
 }  // namespace engine
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<Gallery> _gallery;
     std::unique_ptr<engine::KeyValueStore> _storage;
+    // Before the engine: objects released when the engine shuts down may still ask for content.
+    std::unique_ptr<engine::RuntimeContent> _runtimeContent;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::SdlWindow> _window;
     std::unique_ptr<engine::GlRenderer> _renderer;

@@ -12,13 +12,13 @@
 namespace Tarnwick {
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<Game>("Game");
-    registry.Register<LevelManager>("LevelManager");
-    registry.Register<LevelLoader>("LevelLoader");
-    registry.Register<LevelDesignController>("LevelDesignController");
-    registry.Register<EnemyController>("EnemyController");
-    registry.Register<ArmorData>("ArmorData");
-    registry.Register<ShootableTrigger>("ShootableTrigger");
+    registry.Register<Game>();
+    registry.Register<LevelManager>();
+    registry.Register<LevelLoader>();
+    registry.Register<LevelDesignController>();
+    registry.Register<EnemyController>();
+    registry.Register<ArmorData>();
+    registry.Register<ShootableTrigger>();
 }
 
 }  // namespace Tarnwick

@@ -17,8 +17,6 @@ public:
 
     const engine::RecordRef<ArmorSet>& GetArmorSet() const { return _armorSet; }
 
-    std::string_view TypeName() const override { return "ArmorData"; }
-
     static void DeclareFields(engine::FieldList<ArmorData>& fields);
 
 private:

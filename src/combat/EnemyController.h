@@ -21,8 +21,6 @@ public:
     const engine::TemplateRef& AppearParticle() const { return _appearParticle; }
     const engine::Handle<engine::Node>& HealthbarPoint() const { return _healthbarPoint; }
 
-    std::string_view TypeName() const override { return "EnemyController"; }
-
     static void DeclareFields(engine::FieldList<EnemyController>& fields);
 
 private:

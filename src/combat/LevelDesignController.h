@@ -32,8 +32,6 @@ public:
     // next stage that has one. Returns the indices of the stages whose groups were replaced.
     std::vector<std::size_t> GrabAllStageEnemies(std::span<EnemyController* const> enemies);
 
-    std::string_view TypeName() const override { return "LevelDesignController"; }
-
     static void DeclareFields(engine::FieldList<LevelDesignController>& fields);
 
 private:

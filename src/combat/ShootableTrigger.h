@@ -13,8 +13,6 @@ class ShootableTrigger : public engine::Component {
 public:
     Tarnwick::BodyPart BodyPart = Tarnwick::BodyPart::Other;
 
-    std::string_view TypeName() const override { return "ShootableTrigger"; }
-
     static void DeclareFields(engine::FieldList<ShootableTrigger>& fields);
 };
 

@@ -48,7 +48,6 @@ public:
     static float NextTimeScale(float current);
 
     int ExecutionOrder() const override { return kExecutionOrder; }
-    std::string_view TypeName() const override { return "Game"; }
 
     static void DeclareFields(engine::FieldList<Game>& fields);
     static void DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration);

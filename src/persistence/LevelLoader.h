@@ -70,7 +70,6 @@ public:
     // Not owned; without a monitor nobody is told about the heavy work.
     void SetHeavyWorkMonitor(IHeavyWorkMonitor* monitor) { _heavyWork = monitor; }
 
-    std::string_view TypeName() const override { return "LevelLoader"; }
     static void DeclareFields(engine::FieldList<LevelLoader>& fields);
 
     // The condition a script's `until LevelLoaded` waits for: HasScene().

@@ -60,7 +60,6 @@ public:
     // one drops to 0, so it cannot come next unless it is the only candidate.
     static int ChooseRandomLevel(std::vector<RandomLevelItem>& items, float r);
 
-    std::string_view TypeName() const override { return "LevelManager"; }
     static void DeclareFields(engine::FieldList<LevelManager>& fields);
 
 protected:

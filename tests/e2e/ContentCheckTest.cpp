@@ -81,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
             R"("templates/ui/Curtian.json")",
             R"(content/configs/PrefabsContainer.json: CurtainPrefab: no template "templates/ui/Curtian.json")"},
         Breakage{"DanglingRecord", "scenes/Boot.json", R"("configs/GameConfigs.json")", false,
-                 R"("configs/GameConfig.json")", R"(no record file "configs/GameConfig.json")"}),
+                 R"("configs/GameConfig.json")", R"(no record file "configs/GameConfig.json")"},
+        // The levels instance this template, so the check reaches its copies too.
+        Breakage{"UncopyableComponentInATemplate", "templates/enemies/Walker.json", R"("components": [)",
+                 false, R"("components": [{"type": "Game"}, )",
+                 R"(content/templates/enemies/Walker.json: node "Walker": component Game cannot be copied)"}),
     [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
 
 }  // namespace

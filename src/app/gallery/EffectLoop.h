@@ -17,8 +17,6 @@ public:
     float magnification = 1.0f;
     float lineLength = 1.0f;
 
-    std::string_view TypeName() const override { return "EffectLoop"; }
-
     int Plays() const { return _plays; }
     // The copy playing now; null between a copy that removed itself and the next one.
     engine::Node* Current() const { return _copy.Get(); }

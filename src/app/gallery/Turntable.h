@@ -11,8 +11,6 @@ public:
     // The turn at the start; it grows from there.
     float yaw = 0.0f;
 
-    std::string_view TypeName() const override { return "Turntable"; }
-
 protected:
     void Awake() override { Apply(); }
     void Update() override;

@@ -18,19 +18,19 @@
 namespace engine {
 
 void EngineComponents::Register(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<BoxCollider>("BoxCollider");
-    registry.Register<Camera>("Camera");
-    registry.Register<Light>("Light");
-    registry.Register<RenderSettings>("RenderSettings");
-    registry.Register<ParticleSystem>("ParticleSystem");
-    registry.Register<LineRenderer>("LineRenderer");
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<Image>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<Slider>("Slider");
+    registry.Register<MeshRenderer>();
+    registry.Register<BoxCollider>();
+    registry.Register<Camera>();
+    registry.Register<Light>();
+    registry.Register<RenderSettings>();
+    registry.Register<ParticleSystem>();
+    registry.Register<LineRenderer>();
+    registry.Register<RectTransform>();
+    registry.Register<Canvas>();
+    registry.Register<CanvasGroup>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<Slider>();
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Settings assets that code asks for by name at run time ("Tarnwick/AdSettings"). An asset named
-// NAME is the file settings/NAME.json of the content folder, read through the type's field list.
+// Settings assets that code asks for by name at run time ("Tarnwick/AdSettings"), through
+// RuntimeContent::LoadSettings. An asset named NAME is the file settings/NAME.json of the content
+// folder, read through the type's field list.
 class ApplicationAssets {
 public:
     static constexpr std::string_view kFolder = "settings/";

@@ -2,19 +2,23 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/FieldList.h"
 #include "engine/content/JsonReader.h"
+#include "engine/platform/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-// The component types content may name. Each type declares its authored fields once
-// (DeclareFields); the scene and template loader creates components by name and fills them.
+// The component types content may name. Content names a type by its class name, the name its
+// components report (Component::TypeName), so it is written nowhere else. Each type declares its
+// authored fields once (DeclareFields); the scene and template loader creates components by name
+// and fills them.
 class ComponentRegistry {
 public:
     struct Entry {
@@ -27,9 +31,13 @@ public:
     };
 
     template <class T>
-    void Register(std::string_view name) {
+    void Register() {
         Entry entry;
-        entry.Name = std::string(name);
+        entry.Name = std::string(engine::TypeName<T>());
+        if (Find(entry.Name) != nullptr) {
+            // Two classes of one name in different namespaces: content could not tell them apart.
+            throw std::logic_error("two component types are named " + entry.Name);
+        }
         entry.AddTo = [](Node& node) -> Component& {
             T& component = node.AddComponent<T>();
             if constexpr (DeclaresFields<T>) {

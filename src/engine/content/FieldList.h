@@ -40,6 +40,7 @@ public:
         bool _required = false;
         std::function<void(const JsonReader&, T&, const Field&)> _read;
         std::function<void(T&, ReferenceVisitor&)> _visit;
+        std::function<void(const T&, T&)> _copy;
     };
 
     // Members of a base class are declared the same way, so derived types can add to the base's list.
@@ -61,6 +62,7 @@ public:
         field._visit = [member](T& target, ReferenceVisitor& visitor) {
             ContentReferences<V>::Visit(target.*member, visitor);
         };
+        field._copy = [member](const T& from, T& to) { to.*member = from.*member; };
         return field;
     }
 
@@ -68,6 +70,14 @@ public:
     void VisitReferences(T& target, ReferenceVisitor& visitor) const {
         for (const Field& field : _fields) {
             field._visit(target, visitor);
+        }
+    }
+
+    // Copies every declared field: what a type that cannot be copied as a whole copies for a
+    // template instance (see TemplateCopy).
+    void Copy(const T& from, T& to) const {
+        for (const Field& field : _fields) {
+            field._copy(from, to);
         }
     }
 

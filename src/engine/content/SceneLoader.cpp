@@ -153,7 +153,7 @@ std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pendin
         return nullptr;
     }
     if (found.root == nullptr) {
-        templateField.Error(fmt::format("the template \"{}\" could not be read", path));
+        templateField.Error(fmt::format("the template \"{}\" cannot be instanced: see its own errors", path));
         return nullptr;
     }
     std::unique_ptr<Node> instance = found.root->CloneTree();

@@ -17,7 +17,9 @@ class RecordStore;
 class ReferenceChecker;
 
 // The template files, each read once into a detached node tree that instances copy. A template file
-// holds exactly one root node. Its problems are reported once, under its own path.
+// holds exactly one root node, and every component in it must be copyable (Component::IsCopyable).
+// Its problems are reported once, under its own path; a template with problems of its own tree
+// (not one root, a component that cannot be copied) has no tree to copy.
 class TemplateLibrary {
 public:
     struct Lookup {
@@ -31,7 +33,10 @@ public:
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
+    // The template, read on first use.
     Lookup Get(std::string_view path, ContentReport& report);
+    // A template already read, without reading anything: null when it is not, or has no tree.
+    const Node* Find(std::string_view path) const;
     std::size_t LoadedCount() const { return _entries.size(); }
 
 private:

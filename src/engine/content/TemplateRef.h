@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// A template file named by content path ("templates/Zombie.json"). Loading keeps the path; the
-// scene loader instantiates and validates it when a scene needs it. Empty means no template.
+// A template file named by content path ("templates/Zombie.json"). Loading keeps the path and
+// checks that the file exists; game code copies it with RuntimeContent::Instantiate. Empty means no
+// template.
 struct TemplateRef {
     std::string Path;
 

@@ -22,8 +22,6 @@ public:
     Color endColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool useWorldSpace = true;
 
-    std::string_view TypeName() const override { return "LineRenderer"; }
-
     static void DeclareFields(FieldList<LineRenderer>& fields) {
         fields.Add("positions", &LineRenderer::positions);
         fields.Add("startWidth", &LineRenderer::startWidth);

@@ -92,7 +92,6 @@ public:
     ParticleStopAction stopAction = ParticleStopAction::None;
     std::int32_t randomSeed = 0;
 
-    std::string_view TypeName() const override { return "ParticleSystem"; }
     static void DeclareFields(FieldList<ParticleSystem>& fields);
 
     // Starts a new cycle unless one is emitting; particles alive from before live on.

@@ -17,8 +17,6 @@ public:
     // Triggers report rays and overlaps but never block a body.
     bool isTrigger = false;
 
-    std::string_view TypeName() const override { return "BoxCollider"; }
-
     static void DeclareFields(FieldList<BoxCollider>& fields) {
         fields.Add("center", &BoxCollider::center);
         fields.Add("size", &BoxCollider::size);

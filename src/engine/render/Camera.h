@@ -30,7 +30,6 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     float depth = 0.0f;
 
-    std::string_view TypeName() const override { return "Camera"; }
     static void DeclareFields(FieldList<Camera>& fields);
 
     // The engine's screen size (the window, or --screen when headless); the default outside a scene.

@@ -20,8 +20,6 @@ public:
     // so a shorter reach gives crisper shadows.
     float shadowDistance = 45.0f;
 
-    std::string_view TypeName() const override { return "Light"; }
-
     static void DeclareFields(FieldList<Light>& fields) {
         fields.Add("color", &Light::color);
         fields.Add("intensity", &Light::intensity);

@@ -16,8 +16,6 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
 
-    std::string_view TypeName() const override { return "MeshRenderer"; }
-
     static void DeclareFields(FieldList<MeshRenderer>& fields) {
         fields.Add("mesh", &MeshRenderer::mesh);
         fields.Add("color", &MeshRenderer::color);

@@ -19,8 +19,6 @@ public:
     float fogStart = 25.0f;
     float fogEnd = 140.0f;
 
-    std::string_view TypeName() const override { return "RenderSettings"; }
-
     static void DeclareFields(FieldList<RenderSettings>& fields) {
         fields.Add("ambientColor", &RenderSettings::ambientColor);
         fields.Add("skyColor", &RenderSettings::skyColor);

@@ -27,6 +27,7 @@ namespace engine {
 
 class Component;
 class KeyValueStore;
+class RuntimeContent;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them; the
 // platform's haptics and application events; the registration points of automation.
@@ -71,6 +72,10 @@ public:
     StateDumpSections& DumpSections() { return _dumpSections; }
     const StateDumpSections& DumpSections() const { return _dumpSections; }
 
+    // The content the program read and checked (template copies, settings, records); null in tests
+    // that need none.
+    const RuntimeContent* Content() const { return _content; }
+    void SetContent(const RuntimeContent* content) { _content = content; }
     using PhaseHook = std::function<void()>;
     void AddPhaseHook(FramePhase phase, PhaseHook hook);
 
@@ -112,6 +117,7 @@ private:
     Input _input;
     InputBackend* _inputBackend = nullptr;
     KeyValueStore* _storage = nullptr;
+    const RuntimeContent* _content = nullptr;
     SceneManager _scenes;
     SceneLoading _loading;
     RoutineScheduler _routines;

@@ -54,8 +54,12 @@ public:
     using ReferenceWalker = void (*)(Component&, ReferenceVisitor&);
     void SetReferenceWalker(ReferenceWalker walker) { _referenceWalker = walker; }
 
-    // A readable type name for messages and content; registered types override it.
-    virtual std::string_view TypeName() const { return "Component"; }
+    // The type's own name ("MeshRenderer"), taken from the class when the component was added; the
+    // name content uses for it too. "Component" for one added without its type.
+    std::string_view TypeName() const { return _typeName; }
+    // Template copies are made only of copyable components: copy-constructible types, and types
+    // that say how they are copied (TemplateCopy).
+    bool IsCopyable() const { return _cloner != nullptr; }
 
 protected:
     virtual void Awake() {}
@@ -79,6 +83,7 @@ private:
 
     Node* _node = nullptr;
     Cloner _cloner = nullptr;
+    std::string_view _typeName = "Component";
     ReferenceWalker _referenceWalker = nullptr;
     bool _enabled = true;
     bool _awakeCalled = false;

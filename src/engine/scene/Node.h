@@ -9,8 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TemplateCopy.h"
 
 namespace engine {
 
@@ -105,7 +107,8 @@ public:
     void Destroy();
 
     // A deep copy of this subtree and its components, outside any scene and inactive-lifecycle;
-    // handles inside the copy that pointed into this subtree point into the copy.
+    // handles inside the copy that pointed into this subtree point into the copy. Every component
+    // must be copyable (Component::IsCopyable); templates are checked for that when they are read.
     std::unique_ptr<Node> CloneTree() const;
 
 private:
@@ -151,10 +154,14 @@ T& Node::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    if constexpr (std::is_copy_constructible_v<T>) {
+    component->_typeName = engine::TypeName<T>();
+    if constexpr (std::is_constructible_v<T, const T&, TemplateCopy>) {
         component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
-            auto copy = std::make_unique<T>(static_cast<const T&>(original));
-            return copy;
+            return std::make_unique<T>(static_cast<const T&>(original), TemplateCopy{});
+        };
+    } else if constexpr (std::is_copy_constructible_v<T>) {
+        component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(original));
         };
     }
     AddComponent(std::move(component));

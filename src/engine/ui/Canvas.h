@@ -34,7 +34,6 @@ public:
     float matchWidthOrHeight = 0.0f;
     std::int32_t sortingOrder = 0;
 
-    std::string_view TypeName() const override { return "Canvas"; }
     static void DeclareFields(FieldList<Canvas>& fields);
     int ExecutionOrder() const override { return kExecutionOrder; }
 

@@ -15,8 +15,6 @@ public:
     // The groups above this one no longer fade or lock the subtree.
     bool ignoreParentGroups = false;
 
-    std::string_view TypeName() const override { return "CanvasGroup"; }
-
     static void DeclareFields(FieldList<CanvasGroup>& fields) {
         fields.Add("alpha", &CanvasGroup::alpha);
         fields.Add("interactable", &CanvasGroup::interactable);

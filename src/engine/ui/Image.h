@@ -16,8 +16,6 @@ public:
     bool preserveAspect = false;
     bool raycastTarget = true;
 
-    std::string_view TypeName() const override { return "Image"; }
-
     static void DeclareFields(FieldList<Image>& fields) {
         fields.Add("sprite", &Image::sprite);
         fields.Add("color", &Image::color);

@@ -28,7 +28,6 @@ public:
     // The size beyond what the anchors' spread gives: the whole size when the anchors are together.
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
-    std::string_view TypeName() const override { return "RectTransform"; }
     static void DeclareFields(FieldList<RectTransform>& fields);
 
     // The rectangle of the parent node, or null for a root of UI (a canvas) or a lone element.

@@ -36,7 +36,6 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
 
-    std::string_view TypeName() const override { return "Slider"; }
     static void DeclareFields(FieldList<Slider>& fields);
 
     float Value() const { return _value; }

@@ -20,8 +20,6 @@ public:
     float lineSpacing = 1.0f;
     bool raycastTarget = false;
 
-    std::string_view TypeName() const override { return "Text"; }
-
     static void DeclareFields(FieldList<Text>& fields) {
         fields.Add("text", &Text::text);
         fields.Add("fontSize", &Text::fontSize);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/LayerNames.h"
@@ -33,9 +34,18 @@ public:
     }
 };
 
+// Owns state and says nothing about copying it.
+class Lock : public Component {
+public:
+    std::unique_ptr<int> key;
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() { registry.Register<Marker>("Marker"); }
+    SceneLoaderTest() {
+        registry.Register<Marker>();
+        registry.Register<Lock>();
+    }
 
     void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
     SceneFile Load(const std::string& path) {
@@ -128,6 +138,25 @@ TEST_F(SceneLoaderTest, ReportsBrokenFilesWithFileAndPath) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.expected), lines.end())
             << c.nodes << "\n got: " << report.ToString();
     }
+}
+
+TEST_F(SceneLoaderTest, AComponentThatCannotBeCopiedInATemplateIsReportedWithItsNode) {
+    Write("templates/Safe.json", R"({"nodes": [{"name": "Safe", "components": [{"type": "Marker"}],
+        "children": [{"name": "Door", "components": [{"type": "Lock"}]}]}]})");
+    Write("scenes/Vault.json", R"({"nodes": [{"name": "Guard", "components": [{"type": "Lock"}]},
+        {"template": "templates/Safe.json"}]})");
+    SceneFile scene = Load("scenes/Vault.json");
+    EXPECT_EQ(
+        report.Lines(),
+        (std::vector<std::string>{
+            "content/templates/Safe.json: node \"Safe/Door\": component Lock cannot be copied, and a "
+            "template is copied for every instance",
+            "content/scenes/Vault.json: nodes[1].template: the template \"templates/Safe.json\" cannot be "
+            "instanced: see its own errors"}));
+    // A scene is never copied, so it may hold such a component itself.
+    ASSERT_EQ(scene.Roots.size(), 1u);
+    EXPECT_NE(scene.Roots[0]->GetComponent<Lock>(), nullptr);
+    EXPECT_EQ(templates.Find("templates/Safe.json"), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class SceneLoadingTest : public ::testing::Test {
 protected:
     SceneLoadingTest() {
         g_calls.clear();
-        registry.Register<Lifecycle>("Lifecycle");
+        registry.Register<Lifecycle>();
         Write("scenes/Arena.json", R"({"name": "Arena", "nodes": [
             {"name": "Stage", "components": [{"type": "Lifecycle", "fields": {"label": "stage"}}]},
             {"name": "Props"}]})");
