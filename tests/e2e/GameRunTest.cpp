@@ -136,6 +136,7 @@ TEST_F(GameRunTest, BadInputStopsWithOneLineAndTouchesNoSave) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--dt", "1", "--frames", "3"}, "option --dt: expected seconds above 0 and at most 1/3"},
         {{"--script", Script("frames 2\nfly away\n").string()}, "script.txt:2: unknown command \"fly\""},
         {{"--script", (dir.Path() / "missing.txt").string()}, "missing.txt: cannot read the script"},
     };
