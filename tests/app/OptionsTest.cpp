@@ -36,7 +36,8 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "-3"}, "option --frames: expected a non-negative integer, got \"-3\""},
         {{"--dt", "0"},
-         "option --dt: expected seconds above 0 and at most 1/3 (the longest frame the clock runs), got \"0\""},
+         "option --dt: expected seconds above 0 and at most 1/3 (the longest frame the clock runs), got "
+         "\"0\""},
         {{"--screen", "540by960"},
          "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
         {{"--verbosity", "Loud"},
@@ -55,7 +56,8 @@ TEST(OptionsTest, EveryFrameTimeTheOptionTakesIsTheTimeTheClockRuns) {
         int frames;
         double time;
     };
-    const Case taken[] = {{"0.0166667", 120, 2.0}, {"0.001", 1000, 1.0}, {"0.25", 4, 1.0}, {"0.3333333", 3, 1.0}};
+    const Case taken[] = {
+        {"0.0166667", 120, 2.0}, {"0.001", 1000, 1.0}, {"0.25", 4, 1.0}, {"0.3333333", 3, 1.0}};
     for (const Case& c : taken) {
         const Options::Result result = Options::Parse({"--dt", c.dt});
         ASSERT_EQ(result.error, "") << c.dt;

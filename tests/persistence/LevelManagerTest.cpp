@@ -358,23 +358,19 @@ TEST_F(LevelManagerTest, ARequestWhileOneRunsIsRefusedAndTheRunningOneCompletes)
         bool fromLoadedLevel;  // the running request is Level01 -> Level02, else a load of Level01
         int framesBeforeSecond;
         bool secondUnloadsFirst;
-        std::string refusal;
+        std::string running;  // what the loader says it is still doing
         std::vector<std::string> history;
     };
+    // clang-format off
     const Case cases[] = {
-        {"load during a load, at once", false, 0, false,
-         "Cannot take the request for `Level03`: the loader is still loading `Level01`", {"Level01"}},
-        {"load while a built level waits out its pause", false, 8, false,
-         "Cannot take the request for `Level03`: the loader is still loading `Level01`", {"Level01"}},
-        {"unload-then-load during a load", false, 2, true,
-         "Cannot take the request for `Level03`: the loader is still loading `Level01`", {"Level01"}},
-        {"load during the unload of a swap", true, 2, false,
-         "Cannot take the request for `Level03`: the loader is still unloading `Level01` to load `Level02`",
+        {"load during a load, at once", false, 0, false, "loading `Level01`", {"Level01"}},
+        {"load while a built level waits out its pause", false, 8, false, "loading `Level01`", {"Level01"}},
+        {"unload-then-load during a load", false, 2, true, "loading `Level01`", {"Level01"}},
+        {"load in a swap's unload", true, 2, false, "unloading `Level01` to load `Level02`",
          {"Level01", "Level02"}},
-        {"swap during the load of a swap", true, 14, true,
-         "Cannot take the request for `Level03`: the loader is still loading `Level02`",
-         {"Level01", "Level02"}},
+        {"swap in a swap's load", true, 14, true, "loading `Level02`", {"Level01", "Level02"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.Shutdown();
@@ -398,8 +394,11 @@ TEST_F(LevelManagerTest, ARequestWhileOneRunsIsRefusedAndTheRunningOneCompletes)
             .OnUnloaded([&] { secondCalledBack = true; });
         Frames(kEnoughFrames);
 
-        const std::string refusal = "[LevelLoader] ► " + c.refusal + " and takes one request at a time.";
-        EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, refusal)) << ::testing::PrintToString(log.Texts());
+        const std::string refusal =
+            "[LevelLoader] ► Cannot take the request for `Level03`: the loader is still " + c.running +
+            " and takes one request at a time.";
+        EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, refusal))
+            << ::testing::PrintToString(log.Texts());
         EXPECT_EQ(LoadsStarted().size(), 1u);
         EXPECT_EQ(firstLoaded, 1);
         EXPECT_EQ(firstUnloaded, c.fromLoadedLevel ? 1 : 0);
@@ -415,7 +414,8 @@ TEST_F(LevelManagerTest, ARequestWhileOneRunsIsRefusedAndTheRunningOneCompletes)
 TEST_F(LevelManagerTest, TheLoadedCallbackMayMakeTheNextRequest) {
     CreateManager(Levels({"Level01", "Level02"}));
     bool swapped = false;
-    manager->LoadLevel(0).OnLoaded([&] { manager->UnloadCurrentAndLoad(1).OnLoaded([&] { swapped = true; }); });
+    manager->LoadLevel(0).OnLoaded(
+        [&] { manager->UnloadCurrentAndLoad(1).OnLoaded([&] { swapped = true; }); });
     Frames(2 * kEnoughFrames);
     EXPECT_TRUE(swapped);
     EXPECT_EQ(LevelScenesLoaded(), (std::vector<std::string>{"Level02"}));

@@ -34,7 +34,8 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
 
     // `onUpdate` receives the value of every step; it may be empty.
-    TweenHandle Value(Object& host, float from, float to, float duration, std::function<void(float)> onUpdate);
+    TweenHandle Value(Object& host, float from, float to, float duration,
+                      std::function<void(float)> onUpdate);
     TweenHandle Color(Object& host, const glm::vec4& from, const glm::vec4& to, float duration,
                       std::function<void(const glm::vec4&)> onUpdate);
     // From the node's local scale when the tween begins to `to`; stops silently when the node goes.

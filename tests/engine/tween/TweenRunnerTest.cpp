@@ -264,9 +264,9 @@ TEST_F(EngineTweenTest, ATweenStopsWithItsHostAsItsRoutinesWould) {
         Object& host = c.componentHost ? static_cast<Object&>(script) : hostNode;
         int updates = 0;
         bool completed = false;
-        TweenHandle tween = engine.Tweens()
-                                .Value(host, 0, 1, 0.5f, [&](float) { ++updates; })
-                                .OnComplete([&] { completed = true; });
+        auto count = [&](float) { ++updates; };
+        TweenHandle tween =
+            engine.Tweens().Value(host, 0, 1, 0.5f, count).OnComplete([&] { completed = true; });
         engine.RunFrame(0.1f);
         ASSERT_EQ(updates, 1) << c.name;
 
