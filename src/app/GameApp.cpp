@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FrameGuard.h"
 #include "app/GameContent.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -21,6 +22,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/time/FramePacer.h"
 #include "engine/window/SdlInputBackend.h"
 #include "engine/window/SdlWindow.h"
 #include "framework/core/LoomEngine.h"
@@ -87,6 +89,9 @@ int GameApp::Run() {
         return kExitBadInput;
     }
     RunLoop();
+    if (_frameFailed) {
+        return StopAfterFailedFrame();
+    }
     bool dumpFailed = false;
     if (!_options.dumpStatePath.empty()) {
         dumpFailed = !WriteDump(_options.dumpStatePath);
@@ -337,7 +342,7 @@ void GameApp::RunLoop() {
         _engine->SetInputBackend(_windowInput.get());
     }
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration<double>(1.0 / 60.0);
+    using Seconds = std::chrono::duration<double>;
     auto last = Clock::now();
     long long framesRun = 0;
     auto wantsFrame = [&] {
@@ -362,21 +367,41 @@ void GameApp::RunLoop() {
         }
         return !runner;
     };
+    FrameGuard guard(*_engine, _logs, _storage.get());
     while (wantsFrame()) {
         float frameTime = _options.frameTime;
         if (!_options.headless && !_options.fixedFrameTime) {
-            std::this_thread::sleep_until(last + framePeriod);
+            const double elapsed = Seconds(Clock::now() - last).count();
+            const int target = _engine->GetTime().TargetFrameRate();
+            std::this_thread::sleep_for(Seconds(engine::FramePacer::WaitTime(target, elapsed)));
             const auto now = Clock::now();
             frameTime = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        _engine->RunFrame(frameTime);
-        ++framesRun;
-        if (runner) {
-            runner->FrameDone();
+        _frameFailed = !guard.Run([&] {
+            _engine->RunFrame(frameTime);
+            if (runner) {
+                runner->FrameDone();
+            }
+        });
+        if (_frameFailed) {
+            break;
         }
+        ++framesRun;
     }
     _engine->SetInputBackend(nullptr);
+}
+
+int GameApp::StopAfterFailedFrame() {
+    try {
+        Shutdown();
+    } catch (...) {
+        // The save is flushed already; the objects left are given up to the end of the process.
+        PrintError("releasing the objects after the failed frame threw as well");
+        static_cast<void>(_engine.release());
+        Shutdown();
+    }
+    return kExitFrameFailed;
 }
 
 bool GameApp::WriteDump(const std::string& path) const {

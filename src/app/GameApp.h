@@ -36,6 +36,8 @@ public:
     static constexpr int kExitDone = 0;
     static constexpr int kExitBadInput = 2;
     static constexpr int kExitUntilTimedOut = 3;
+    // An exception escaped a frame: it was logged with the frame and its step, the save flushed.
+    static constexpr int kExitFrameFailed = 4;
 
     static int Main(int argc, char** argv);
     // Reads and checks every content file; prints the problems; 0 when there is no error, else 2.
@@ -69,6 +71,8 @@ private:
     void DrawFrame();
     bool WriteScreenshot() const;
     void RunLoop();
+    // After an escaped exception: no dump, no screenshot, and a shutdown that may throw again.
+    int StopAfterFailedFrame();
     bool WriteDump(const std::string& path) const;
     void Shutdown();
 
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<engine::SdlHapticsDevice> _haptics;
     Tarnwick::Game* _game = nullptr;
     int _scriptExit = kExitDone;
+    bool _frameFailed = false;
 };
 
 }  // namespace app

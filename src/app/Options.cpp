@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/content/EnumNames.h"
+#include "engine/time/Time.h"
 #include "framework/log/Verbosity.h"
 
 #include <fmt/format.h>
@@ -70,9 +71,11 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--dt") {
             if (!value(text))
                 return result;
+            // The clock clamps longer frames, so a longer --dt would not be the frame time the run gets.
             double seconds = 0;
-            if (!ParseNumber(text, seconds) || !(seconds > 0.0) || seconds > 1.0) {
-                bad(text, "seconds between 0 and 1");
+            if (!ParseNumber(text, seconds) || !(seconds > 0.0) ||
+                static_cast<float>(seconds) > engine::Time::kMaximumDeltaTime) {
+                bad(text, "seconds above 0 and at most 1/3 (the longest frame the clock runs)");
                 return result;
             }
             options.frameTime = static_cast<float>(seconds);
@@ -160,8 +163,8 @@ std::string Options::Usage() {
            "  --check-content        read every content file, template and scene, print every problem,\n"
            "                         exit 2 if there is an error\n"
            "  --headless             no window; a fixed frame time, so runs repeat exactly\n"
-           "  --dt SECONDS           frame time of the headless mode (default 1/60); in a window,\n"
-           "                         every frame lasts exactly that long and frames run unpaced\n"
+           "  --dt SECONDS           frame time of the headless mode (default 1/60, at most 1/3); in a\n"
+           "                         window, every frame lasts exactly that long and frames run unpaced\n"
            "  --seed N               seed of the random numbers (default 1)\n"
            "  --data-dir DIR         where save.db and game.log live\n"
            "                         (default $XDG_DATA_HOME/zombie-merge or ~/.local/share/zombie-merge)\n"

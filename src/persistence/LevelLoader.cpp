@@ -29,16 +29,52 @@ void LevelLoader::Awake() {
     }
 }
 
-void LevelLoader::UnloadCurrentAndLoad(std::string nextScene) {
+bool LevelLoader::Load(std::string sceneName, Callbacks callbacks) {
+    if (!Accepts(sceneName)) {
+        return false;
+    }
+    std::string activity = fmt::format("loading `{}`", sceneName);
+    TakeRequest(AsyncLoading(std::move(sceneName)), std::move(activity), std::move(callbacks));
+    return true;
+}
+
+bool LevelLoader::UnloadCurrentAndLoad(std::string nextScene, Callbacks callbacks) {
+    if (!Accepts(nextScene)) {
+        return false;
+    }
     _nextScene = std::move(nextScene);
-    // A second request before the first unload ends replaces the pending load instead of adding one.
+    // A chain whose unload was stopped (its host deactivated) must not start its load later.
     EventFinishUnloading.Unsubscribe(_pendingLoad);
     _pendingLoad = EventFinishUnloading.Subscribe([this](const std::string&, float) {
         EventFinishUnloading.Unsubscribe(_pendingLoad);
         _pendingLoad = {};
-        StartRoutine(AsyncLoading(_nextScene));
+        _activity = fmt::format("loading `{}`", _nextScene);
+        _routine = StartRoutine(AsyncLoading(_nextScene));
     });
-    StartRoutine(AsyncUnloading(_currentScene));
+    std::string activity = fmt::format("unloading `{}` to load `{}`", _currentScene, _nextScene);
+    TakeRequest(AsyncUnloading(_currentScene), std::move(activity), std::move(callbacks));
+    return true;
+}
+
+bool LevelLoader::IsBusy() const {
+    return !_activity.empty() && _routine.IsRunning();
+}
+
+bool LevelLoader::Accepts(std::string_view request) const {
+    if (!IsBusy()) {
+        return true;
+    }
+    Loom::A::Error(fmt::format("Cannot take the request for `{}`: the loader is still {} and takes one "
+                               "request at a time.",
+                               request, _activity),
+                   kSender);
+    return false;
+}
+
+void LevelLoader::TakeRequest(engine::Routine routine, std::string activity, Callbacks callbacks) {
+    _activity = std::move(activity);
+    _callbacks = std::move(callbacks);
+    _routine = StartRoutine(std::move(routine));
 }
 
 engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
@@ -47,7 +83,7 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
     _stopwatch.Restart();
 
     _progress = 0.0f;
-    engine::OneShot::RunOnce(_beginLoadingCallback);
+    engine::OneShot::RunOnce(_callbacks.beginLoading);
     EventBeginLoading.Raise(sceneName, _progress);
 
     engine::SceneLoading& loading = GetEngine()->Loading();
@@ -63,7 +99,10 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
     }
     ReportProblems(*_operation);
     if (!_operation->Failure().empty()) {
-        // Nothing was loaded, so nothing may act as if it were: no history, no finish callback.
+        // Nothing was loaded, so nothing may act as if it were: no history, and no callback of this
+        // request may fire on a later load.
+        _callbacks = {};
+        _activity.clear();
         EndHeavyWork();
         co_return;
     }
@@ -79,8 +118,12 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
     Loom::A::Verbose(
         fmt::format("Scene `{0}` loaded in {1} ms.", sceneName, _stopwatch.ElapsedMilliseconds()), kSender);
 
+    // The loader is free before anyone hears of the finish, so the next request may come from there;
+    // this request's callback is taken first, so the next one's cannot run in its place.
+    std::function<void()> finished = std::exchange(_callbacks.finishLoading, nullptr);
+    _activity.clear();
     EventFinishLoading.Raise(_currentScene, _progress);
-    engine::OneShot::RunOnce(_finishLoadingCallback);
+    engine::OneShot::RunOnce(finished);
     EndHeavyWork();
 }
 
@@ -91,7 +134,7 @@ engine::Routine LevelLoader::AsyncUnloading(std::string sceneName) {
     co_await engine::WaitSeconds{kUnloadDelay};
 
     _progress = 0.0f;
-    engine::OneShot::RunOnce(_beginUnloadingCallback);
+    engine::OneShot::RunOnce(_callbacks.beginUnloading);
     EventBeginUnloading.Raise(sceneName, _progress);
 
     engine::SceneLoading& loading = GetEngine()->Loading();
@@ -113,7 +156,7 @@ engine::Routine LevelLoader::AsyncUnloading(std::string sceneName) {
 
     // Named after the history's last scene, as listeners expect; this is what starts a pending load.
     EventFinishUnloading.Raise(scenesHistory.empty() ? std::string() : scenesHistory.back(), _progress);
-    engine::OneShot::RunOnce(_finishUnloadingCallback);
+    engine::OneShot::RunOnce(_callbacks.finishUnloading);
     EndHeavyWork();
 }
 

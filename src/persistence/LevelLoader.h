@@ -53,17 +53,23 @@ public:
     // From a completed load until the next unload completes.
     bool HasScene() const { return _hasScene; }
 
-    // Unloads CurrentScene, then loads the next scene once the unload has finished.
-    void UnloadCurrentAndLoad(std::string nextScene);
-    engine::Routine AsyncLoading(std::string sceneName);
-    engine::Routine AsyncUnloading(std::string sceneName);
+    // One-shot callbacks of a request: each runs once at its moment. A load that fails drops those
+    // it has not run, so none of them fires on a later load.
+    struct Callbacks {
+        std::function<void()> beginLoading;
+        std::function<void()> finishLoading;
+        std::function<void()> beginUnloading;
+        std::function<void()> finishUnloading;
+    };
 
-    // One-shot callbacks: each runs once at its moment and is then cleared; setting one replaces
-    // the one before.
-    void OnBeginLoading(std::function<void()> callback) { _beginLoadingCallback = std::move(callback); }
-    void OnFinishLoading(std::function<void()> callback) { _finishLoadingCallback = std::move(callback); }
-    void OnBeginUnloading(std::function<void()> callback) { _beginUnloadingCallback = std::move(callback); }
-    void OnFinishUnloading(std::function<void()> callback) { _finishUnloadingCallback = std::move(callback); }
+    // The loader takes one request at a time: one made while a load or unload runs is refused with
+    // an error naming both scenes and changes nothing. Each returns whether it took the request;
+    // finish callbacks and listeners of the finish events may make the next one.
+    bool Load(std::string sceneName, Callbacks callbacks = {});
+    // Unloads CurrentScene, then loads the next scene once the unload has finished.
+    bool UnloadCurrentAndLoad(std::string nextScene, Callbacks callbacks = {});
+    // From a request taken until its load has finished or failed.
+    bool IsBusy() const;
 
     void AddToHistory(std::string sceneName);
 
@@ -79,6 +85,11 @@ protected:
     void Awake() override;
 
 private:
+    engine::Routine AsyncLoading(std::string sceneName);
+    engine::Routine AsyncUnloading(std::string sceneName);
+    // Logs the refusal when a request is running; true when the loader is free for `request`.
+    bool Accepts(std::string_view request) const;
+    void TakeRequest(engine::Routine routine, std::string activity, Callbacks callbacks);
     void BeginHeavyWork();
     void EndHeavyWork();
     // Raises the event when the engine's progress moved since the last report.
@@ -95,10 +106,11 @@ private:
     IHeavyWorkMonitor* _heavyWork = nullptr;
     engine::Subscription _levelLoadedCondition;
 
-    std::function<void()> _beginLoadingCallback;
-    std::function<void()> _finishLoadingCallback;
-    std::function<void()> _beginUnloadingCallback;
-    std::function<void()> _finishUnloadingCallback;
+    // What the request taken is doing ("loading `Level01`"); empty when the loader is free.
+    std::string _activity;
+    // The routine of the request; a host deactivated meanwhile stops it, and the loader is free again.
+    engine::RoutineHandle _routine;
+    Callbacks _callbacks;
 };
 
 }  // namespace Tarnwick

@@ -53,9 +53,9 @@ LevelManager& LevelManager::LoadLevel(std::string_view sceneName) {
     if (_loader == nullptr) {
         return *this;
     }
-    _loader->StartRoutine(_loader->AsyncLoading(std::string(sceneName)));
-    // Installed after the start: the routine's first step never reaches the finish.
-    _loader->OnFinishLoading([this] { OnLevelLoaded(); });
+    LevelLoader::Callbacks callbacks;
+    callbacks.finishLoading = [this] { OnLevelLoaded(); };
+    TakeRequest(_loader->Load(std::string(sceneName), std::move(callbacks)));
     return *this;
 }
 
@@ -63,19 +63,34 @@ LevelManager& LevelManager::UnloadCurrentAndLoad(std::string_view sceneName) {
     if (_loader == nullptr) {
         return *this;
     }
-    _loader->UnloadCurrentAndLoad(std::string(sceneName));
-    _loader->OnBeginUnloading([this] { OnLevelUnloading(); });
-    _loader->OnFinishLoading([this] { OnLevelLoaded(); });
+    LevelLoader::Callbacks callbacks;
+    callbacks.beginUnloading = [this] { OnLevelUnloading(); };
+    callbacks.finishLoading = [this] { OnLevelLoaded(); };
+    TakeRequest(_loader->UnloadCurrentAndLoad(std::string(sceneName), std::move(callbacks)));
     return *this;
 }
 
+// The callbacks belong to the request made just before them: a taken request starts without any
+// (a failed one's never fire later), and a refused one gets none (the running one keeps its own).
+void LevelManager::TakeRequest(bool taken) {
+    _requestRefused = !taken;
+    if (taken) {
+        _loadedCallback = nullptr;
+        _unloadedCallback = nullptr;
+    }
+}
+
 LevelManager& LevelManager::OnLoaded(std::function<void()> callback) {
-    _loadedCallback = std::move(callback);
+    if (!_requestRefused) {
+        _loadedCallback = std::move(callback);
+    }
     return *this;
 }
 
 LevelManager& LevelManager::OnUnloaded(std::function<void()> callback) {
-    _unloadedCallback = std::move(callback);
+    if (!_requestRefused) {
+        _unloadedCallback = std::move(callback);
+    }
     return *this;
 }
 

@@ -21,8 +21,8 @@ class LevelLoader;
 // with weights that keep recent levels from coming back at once, and reports a completed load
 // through a one-shot callback. The scene work is the LevelLoader's, on the same object.
 //
-// One load or unload-then-load runs at a time: requests are not queued, and a second one while the
-// first runs replaces the one-shot callbacks.
+// One load or unload-then-load runs at a time and nothing is queued: the loader refuses a request
+// made while one runs (it logs which), and the running one keeps its callbacks.
 class LevelManager : public engine::Component {
 public:
     // What random selection adds to every weight on each pick, so a level passed over grows likelier.
@@ -46,6 +46,7 @@ public:
     LevelManager& UnloadCurrentAndLoadRandom();
     LevelManager& LoadLevel(std::string_view sceneName);
     LevelManager& UnloadCurrentAndLoad(std::string_view sceneName);
+    // The one-shot callbacks of the request made just before; dropped if the loader refused it.
     LevelManager& OnLoaded(std::function<void()> callback);
     LevelManager& OnUnloaded(std::function<void()> callback);
 
@@ -70,11 +71,13 @@ private:
     int NextRandomLevelIndex();
     void OnLevelLoaded();
     void OnLevelUnloading();
+    void TakeRequest(bool taken);
 
     LevelLoader* _loader = nullptr;
     std::optional<std::vector<RandomLevelItem>> _randomLevels;
     std::function<void()> _loadedCallback;
     std::function<void()> _unloadedCallback;
+    bool _requestRefused = false;
 };
 
 }  // namespace Tarnwick

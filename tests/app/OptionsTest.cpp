@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/Options.h"
+#include "engine/time/Time.h"
 
 namespace app {
 namespace {
@@ -32,7 +35,9 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--fly"}, "unknown option \"--fly\" (see --help)"},
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "-3"}, "option --frames: expected a non-negative integer, got \"-3\""},
-        {{"--dt", "0"}, "option --dt: expected seconds between 0 and 1, got \"0\""},
+        {{"--dt", "0"},
+         "option --dt: expected seconds above 0 and at most 1/3 (the longest frame the clock runs), got "
+         "\"0\""},
         {{"--screen", "540by960"},
          "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
         {{"--verbosity", "Loud"},
@@ -40,6 +45,34 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Options::Parse(c.arguments).error, c.error);
+    }
+}
+
+// --dt promises that every frame lasts exactly that long, so it takes only what the clock runs
+// unclamped: N frames of it are N times it of game time, and a longer frame is refused.
+TEST(OptionsTest, EveryFrameTimeTheOptionTakesIsTheTimeTheClockRuns) {
+    struct Case {
+        const char* dt;
+        int frames;
+        double time;
+    };
+    const Case taken[] = {
+        {"0.0166667", 120, 2.0}, {"0.001", 1000, 1.0}, {"0.25", 4, 1.0}, {"0.3333333", 3, 1.0}};
+    for (const Case& c : taken) {
+        const Options::Result result = Options::Parse({"--dt", c.dt});
+        ASSERT_EQ(result.error, "") << c.dt;
+        engine::Time time;
+        for (int i = 0; i < c.frames; ++i) {
+            time.BeginFrame(result.options.frameTime);
+        }
+        EXPECT_NEAR(time.TimeSinceStart(), c.time, 1e-4) << c.dt;
+        EXPECT_NEAR(time.RealtimeSinceStartup(), c.time, 1e-4) << c.dt;
+    }
+    for (const char* refused : {"0.34", "0.5", "1"}) {
+        EXPECT_EQ(Options::Parse({"--dt", refused}).error,
+                  fmt::format("option --dt: expected seconds above 0 and at most 1/3 (the longest frame the "
+                              "clock runs), got \"{}\"",
+                              refused));
     }
 }
 

@@ -252,6 +252,7 @@ TEST_F(LevelManagerTest, RandomPickNeverRepeatsTheLevelJustPlayed) {
     CreateManager(Levels({"A", "B", "C"}));
     for (int i = 0; i < 40; ++i) {
         manager->LoadRandom();
+        ASSERT_TRUE(WaitUntilLoaded());
     }
     const std::vector<std::string> picks = LoadsStarted();
     ASSERT_EQ(picks.size(), 40u);
@@ -324,6 +325,115 @@ TEST_F(LevelManagerTest, MissingLevelFileIsLoggedAndNeverCountsAsLoaded) {
     EXPECT_FALSE(loader->HasScene());
     EXPECT_TRUE(loader->scenesHistory.empty());
     EXPECT_EQ(monitor.open, 0);
+}
+
+// The loader takes one request at a time. A request while one runs, at any of its stages, is
+// refused with an error naming both scenes and leaves the running one as it was: it completes,
+// with its own callbacks, and the refused one's callbacks never run.
+TEST_F(LevelManagerTest, ARequestWhileOneRunsIsRefusedAndTheRunningOneCompletes) {
+    struct Case {
+        const char* name;
+        bool fromLoadedLevel;  // the running request is Level01 -> Level02, else a load of Level01
+        int framesBeforeSecond;
+        bool secondUnloadsFirst;
+        std::string running;  // what the loader says it is still doing
+        std::vector<std::string> history;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"load during a load, at once", false, 0, false, "loading `Level01`", {"Level01"}},
+        {"load while a built level waits out its pause", false, 8, false, "loading `Level01`", {"Level01"}},
+        {"unload-then-load during a load", false, 2, true, "loading `Level01`", {"Level01"}},
+        {"load in a swap's unload", true, 2, false, "unloading `Level01` to load `Level02`",
+         {"Level01", "Level02"}},
+        {"swap in a swap's load", true, 14, true, "loading `Level02`", {"Level01", "Level02"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Shutdown();
+        engine.Loading().Catalog().Clear();
+        CreateManager(Levels({"Level01", "Level02", "Level03"}));
+        if (c.fromLoadedLevel) {
+            manager->LoadLevel(0);
+            ASSERT_TRUE(WaitUntilLoaded());
+        }
+        log.Clear();
+        int firstLoaded = 0;
+        int firstUnloaded = 0;
+        bool secondCalledBack = false;
+        (c.fromLoadedLevel ? manager->UnloadCurrentAndLoad(1) : manager->LoadLevel(0))
+            .OnLoaded([&] { ++firstLoaded; })
+            .OnUnloaded([&] { ++firstUnloaded; });
+        Frames(c.framesBeforeSecond);
+        ASSERT_TRUE(loader->IsBusy());
+        (c.secondUnloadsFirst ? manager->UnloadCurrentAndLoad(2) : manager->LoadLevel(2))
+            .OnLoaded([&] { secondCalledBack = true; })
+            .OnUnloaded([&] { secondCalledBack = true; });
+        Frames(kEnoughFrames);
+
+        const std::string refusal =
+            "[LevelLoader] ► Cannot take the request for `Level03`: the loader is still " + c.running +
+            " and takes one request at a time.";
+        EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, refusal))
+            << ::testing::PrintToString(log.Texts());
+        EXPECT_EQ(LoadsStarted().size(), 1u);
+        EXPECT_EQ(firstLoaded, 1);
+        EXPECT_EQ(firstUnloaded, c.fromLoadedLevel ? 1 : 0);
+        EXPECT_FALSE(secondCalledBack);
+        EXPECT_EQ(loader->scenesHistory, c.history);
+        EXPECT_EQ(LevelScenesLoaded(), std::vector<std::string>{c.history.back()});
+        EXPECT_FALSE(loader->IsBusy());
+        EXPECT_EQ(monitor.open, 0);
+    }
+}
+
+// The loader is free again when it announces a finish: the next request may come from there.
+TEST_F(LevelManagerTest, TheLoadedCallbackMayMakeTheNextRequest) {
+    CreateManager(Levels({"Level01", "Level02"}));
+    bool swapped = false;
+    manager->LoadLevel(0).OnLoaded(
+        [&] { manager->UnloadCurrentAndLoad(1).OnLoaded([&] { swapped = true; }); });
+    Frames(2 * kEnoughFrames);
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(LevelScenesLoaded(), (std::vector<std::string>{"Level02"}));
+    EXPECT_FALSE(log.Contains(engine::LogSeverity::Error, "Cannot take the request"));
+}
+
+// A load that fails drops the callbacks of its request, on the loader and on the manager, so none
+// of them fires when a later load completes.
+TEST_F(LevelManagerTest, AFailedLoadsCallbacksNeverFireOnALaterLoad) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"outside the build list", "Nowhere", "The build list has no scene `Nowhere`."},
+        {"file missing", "Level02", "The file of scene `Level02` could not be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Shutdown();
+        engine.Loading().Catalog().Clear();
+        CreateManager(Levels({"Level01", "Level02"}));
+        std::filesystem::remove(dir.Path() / LevelsPreset::ScenePath("Level02"));
+        int stale = 0;
+        manager->LoadLevel(c.scene).OnLoaded([&] { ++stale; });
+        Frames(kEnoughFrames);
+        LevelLoader::Callbacks staleLoader;
+        staleLoader.finishLoading = [&] { ++stale; };
+        EXPECT_TRUE(loader->Load(c.scene, std::move(staleLoader)));
+        Frames(kEnoughFrames);
+        EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, c.error));
+
+        manager->LoadLevel(0);
+        Frames(kEnoughFrames);
+        ASSERT_TRUE(loader->Load("Level01"));
+        Frames(kEnoughFrames);
+        EXPECT_EQ(loader->scenesHistory, (std::vector<std::string>{"Level01", "Level01"}));
+        EXPECT_EQ(stale, 0);
+    }
 }
 
 TEST_F(LevelManagerTest, WithoutPresetOrLoaderNothingHappens) {

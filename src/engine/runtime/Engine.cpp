@@ -46,29 +46,43 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RunFrame(float unscaledDeltaTime) {
+    _step = "time";
     _time.BeginFrame(unscaledDeltaTime);
 
+    _step = "input";
     PollInput();
     RunHooks(FramePhase::Input);
 
+    _step = "fixed steps";
     RunFixedSteps();
 
+    _step = "scene loading";
     _loading.Advance();
+    _step = "start";
     CollectComponents();
     CallCollected(Call::Start);
+    _step = "update";
     CallCollected(Call::Update);
 
+    _step = "routines";
     _routines.ResumeReady();
+    _step = "tweens";
     _tweens.Advance(_time.DeltaTime());
 
+    _step = "animation";
     RunHooks(FramePhase::Animation);
+    _step = "collider sync";
     RunHooks(FramePhase::ColliderSync);
 
+    _step = "late update";
     CollectComponents();
     CallCollected(Call::LateUpdate);
 
+    _step = "release";
     ReleaseDestroyed();
+    _step = "render";
     RunHooks(FramePhase::Render);
+    _step = {};
 }
 
 void Engine::PollInput() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,6 +92,9 @@ public:
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
     void RunFrame(float unscaledDeltaTime);
+    // The step of the frame running now ("update", "routines", ...), empty between frames; it stays
+    // on the step an exception escaped from, so the program can say what the frame was doing.
+    std::string_view RunningStep() const { return _step; }
 
     // Called by Node and Component; released in step 9.
     void QueueDestroy(Object& object);
@@ -136,6 +140,7 @@ private:
     std::vector<Handle<Object>> _pendingDestroy;
     std::vector<Handle<Object>> _releasing;
     double _fixedAccumulator = 0.0;
+    std::string_view _step;
 };
 
 }  // namespace engine

@@ -40,12 +40,19 @@ void Component::StopAllRoutines() {
     }
 }
 
+void Component::StopAllTweens() {
+    if (Engine* engine = GetEngine()) {
+        engine->Tweens().StopAll(*this);
+    }
+}
+
 void Component::Destroy() {
     if (IsDestroyRequested()) {
         return;
     }
     MarkDestroyRequested();
     StopAllRoutines();
+    StopAllTweens();
     if (Engine* engine = GetEngine()) {
         engine->QueueDestroy(*this);
     }
@@ -70,6 +77,7 @@ void Component::SyncLifecycle() {
     }
     if (!live && _awakeCalled) {
         StopAllRoutines();
+        StopAllTweens();
     }
 }
 
@@ -80,6 +88,7 @@ void Component::RunStart() {
 
 void Component::Release() {
     StopAllRoutines();
+    StopAllTweens();
     if (_onEnableCalled) {
         _onEnableCalled = false;
         OnDisable();

@@ -42,6 +42,8 @@ public:
     // active (a routine on an inactive host would never run).
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+    // Tweens hosted by this component (TweenRunner) stop with it in the same moments as its routines.
+    void StopAllTweens();
 
     // Deferred like Node::Destroy: stops working now, released at the end of the frame.
     void Destroy();

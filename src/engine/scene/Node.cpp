@@ -57,6 +57,9 @@ void Node::SetActive(bool active) {
 
 void Node::RefreshHierarchyState() {
     _activeInHierarchy = _activeSelf && (_parent == nullptr || _parent->_activeInHierarchy);
+    if (!_activeInHierarchy) {
+        StopTweens();
+    }
     SyncComponents();
     // Indexes, not iterators: a component's Awake or OnEnable may add children.
     for (std::size_t i = 0; i < _children.size(); ++i) {
@@ -380,11 +383,20 @@ void Node::Destroy() {
     engine->QueueDestroy(*this);
 }
 
+void Node::StopTweens() {
+    Scene* scene = GetScene();
+    if (Engine* engine = scene != nullptr ? scene->GetEngine() : nullptr) {
+        engine->Tweens().StopAll(*this);
+    }
+}
+
 void Node::MarkDestroyRequestedRecursive() {
     MarkDestroyRequested();
+    StopTweens();
     for (const auto& component : _components) {
         component->MarkDestroyRequested();
         component->StopAllRoutines();
+        component->StopAllTweens();
     }
     for (const auto& child : _children) {
         child->MarkDestroyRequestedRecursive();

@@ -121,6 +121,8 @@ private:
     void RefreshHierarchyState();
     void SyncComponents();
     void MarkDestroyRequestedRecursive();
+    // Tweens hosted by this node stop when it is destroyed or leaves the active hierarchy.
+    void StopTweens();
     void ReleaseComponents();
     void RemoveComponent(Component& component);
     std::unique_ptr<Node> DetachFromOwner();

@@ -24,7 +24,8 @@ void Call(const std::function<void(Value)>& apply, const std::remove_cvref_t<Val
 
 }  // namespace
 
-Tween::Tween(Track track, float duration) : _track(std::move(track)), _duration(duration) {}
+Tween::Tween(Handle<Object> host, Track track, float duration)
+    : _host(std::move(host)), _track(std::move(track)), _duration(duration) {}
 
 void Tween::SetEase(Ease ease) {
     _ease = ease;
@@ -44,7 +45,7 @@ void Tween::Advance(float deltaTime) {
     if (!_active) {
         return;
     }
-    if (TargetIsGone()) {
+    if (HostOrTargetIsGone()) {
         _active = false;
         return;
     }
@@ -119,7 +120,10 @@ float Tween::EasedProgress(float linear) const {
     return _curve ? _curve->Evaluate(linear) : Evaluate(_ease, linear);
 }
 
-bool Tween::TargetIsGone() const {
+bool Tween::HostOrTargetIsGone() const {
+    if (IsGone(_host.Get())) {
+        return true;
+    }
     if (_hasTarget && IsGone(_target.Get())) {
         return true;
     }

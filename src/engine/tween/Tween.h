@@ -14,13 +14,15 @@ namespace engine {
 class Node;
 class Object;
 
-// One running animation of a value toward an end value, owned by the TweenRunner and steered
-// through TweenHandle. Time is game time: the runner passes the scaled frame time.
+// One running animation of a value toward an end value, held by the TweenRunner, hosted by a
+// component or node and steered through TweenHandle. Time is game time: the runner passes the
+// scaled frame time.
 //
 // Per step: nothing while the delay runs; then the value at the eased progress, then OnUpdate.
 // At the end the value is set to the end value exactly (whatever the easing), OnUpdate runs once
-// more, then OnComplete once. A cancelled tween, or one whose target no longer exists (or is being
-// destroyed), stops where it is without completing and without calling anything.
+// more, then OnComplete once. A cancelled tween, or one whose host or target no longer exists (or
+// is being destroyed), stops where it is without completing and without calling anything: its
+// callbacks may use their host freely.
 class Tween {
 public:
     struct FloatTrack {
@@ -41,7 +43,9 @@ public:
     };
     using Track = std::variant<FloatTrack, ColorTrack, ScaleTrack>;
 
-    Tween(Track track, float duration);
+    Tween(Handle<Object> host, Track track, float duration);
+
+    const Object* Host() const { return _host.Get(); }
 
     void SetDelay(float seconds) { _delay = seconds; }
     void SetEase(Ease ease);
@@ -61,8 +65,9 @@ private:
     void Apply(float progress);
     void ApplyEnd();
     float EasedProgress(float linear) const;
-    bool TargetIsGone() const;
+    bool HostOrTargetIsGone() const;
 
+    Handle<Object> _host;
     Track _track;
     float _duration;
     float _delay = 0.0f;

@@ -2,32 +2,56 @@
 
 #include <algorithm>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
+namespace {
+
+// As for routines: work started on a host that cannot run would never be stopped by it.
+bool CanHost(const Object& host) {
+    if (host.IsDestroyRequested()) {
+        return false;
+    }
+    if (const auto* node = dynamic_cast<const Node*>(&host)) {
+        return node->ActiveInHierarchy();
+    }
+    if (const auto* component = dynamic_cast<const Component*>(&host)) {
+        return component->GetNode().ActiveInHierarchy();
+    }
+    return true;
+}
+
+}  // namespace
+
 TweenRunner::TweenRunner() = default;
 
 TweenRunner::~TweenRunner() = default;
 
-TweenHandle TweenRunner::Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
-    return Start(std::make_shared<Tween>(Tween::FloatTrack{from, to, std::move(onUpdate)}, duration));
+TweenHandle TweenRunner::Value(Object& host, float from, float to, float duration,
+                               std::function<void(float)> onUpdate) {
+    return Start(host, Tween::FloatTrack{from, to, std::move(onUpdate)}, duration);
 }
 
-TweenHandle TweenRunner::Color(const glm::vec4& from, const glm::vec4& to, float duration,
+TweenHandle TweenRunner::Color(Object& host, const glm::vec4& from, const glm::vec4& to, float duration,
                                std::function<void(const glm::vec4&)> onUpdate) {
-    return Start(std::make_shared<Tween>(Tween::ColorTrack{from, to, std::move(onUpdate)}, duration));
+    return Start(host, Tween::ColorTrack{from, to, std::move(onUpdate)}, duration);
 }
 
-TweenHandle TweenRunner::Scale(Handle<Node> node, const glm::vec3& to, float duration) {
+TweenHandle TweenRunner::Scale(Object& host, Handle<Node> node, const glm::vec3& to, float duration) {
     if (!node) {
         return {};
     }
-    return Start(std::make_shared<Tween>(Tween::ScaleTrack{std::move(node), to}, duration));
+    return Start(host, Tween::ScaleTrack{std::move(node), to}, duration);
 }
 
-TweenHandle TweenRunner::Start(std::shared_ptr<Tween> tween) {
+TweenHandle TweenRunner::Start(Object& host, Tween::Track track, float duration) {
+    if (!CanHost(host)) {
+        return {};
+    }
+    auto tween = std::make_shared<Tween>(Handle<Object>(&host), std::move(track), duration);
     TweenHandle handle(tween);
     _tweens.push_back(std::move(tween));
     return handle;
@@ -42,6 +66,14 @@ void TweenRunner::Advance(float scaledDeltaTime) {
         tween.Advance(scaledDeltaTime);
     }
     std::erase_if(_tweens, [](const std::shared_ptr<Tween>& tween) { return !tween->IsActive(); });
+}
+
+void TweenRunner::StopAll(const Object& host) {
+    for (const auto& tween : _tweens) {
+        if (tween->Host() == &host) {
+            tween->Cancel();
+        }
+    }
 }
 
 void TweenRunner::CancelAll() {
