@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/PointerEventSystem.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _collected.reserve(256);
     _pendingDestroy.reserve(64);
     _releasing.reserve(64);
+    _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
+    AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
+    AddPhaseHook(FramePhase::AfterLateUpdate, [this] { _uiEvents->DeliverReleaseExits(); });
 }
 
 Engine::~Engine() {
@@ -57,6 +61,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
 
     CollectComponents();
     CallCollected(Call::LateUpdate);
+    RunHooks(FramePhase::AfterLateUpdate);
 
     ReleaseDestroyed();
     RunHooks(FramePhase::Render);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 class Component;
 class KeyValueStore;
+class PointerEventSystem;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them.
 class Engine {
@@ -38,6 +40,8 @@ public:
     const SceneLoading& Loading() const { return _loading; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
+    // The UI's pointer events, run in the Input and AfterLateUpdate phases.
+    PointerEventSystem& UiEvents() { return *_uiEvents; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -54,7 +58,7 @@ public:
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
     //  6. Animation hooks; 7. ColliderSync hooks
-    //  8. LateUpdate (after-frame work)
+    //  8. LateUpdate (after-frame work), then the AfterLateUpdate hooks (the UI's release exits)
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
     void RunFrame(float unscaledDeltaTime);
@@ -87,6 +91,7 @@ private:
     SceneLoading _loading;
     RoutineScheduler _routines;
     TweenRunner _tweens;
+    std::unique_ptr<PointerEventSystem> _uiEvents;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     std::vector<Scheduled> _collected;
     std::vector<Handle<Object>> _pendingDestroy;
