@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/LayerNames.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
-#include "engine/math/Quaternions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FakeDrawResources.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -261,6 +268,156 @@ TEST(PointerEventsTest, EventsFollowTheFingerAsTouchGivesThem) {
         c.setUp(screen);
         EXPECT_EQ(screen.Run(c.frames), c.heard) << c.what;
     }
+}
+
+// A play button authored as content, on a canvas in front of a turned camera.
+const char* const kPanel = R"({"name": "Panel", "nodes": [
+    {"name": "UICamera", "position": [1, 2, -3], "rotation": [10, 30, 0],
+     "components": [{"type": "Camera", "fields": {"fieldOfView": 60}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"worldCamera": "UICamera",
+        "planeDistance": 5, "referenceResolution": [1080, 1920]}}],
+     "children": [
+        {"name": "Play", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                "pivot": [0.5, 0], "sizeDelta": [400, 160], "anchoredPosition": [0, 200]}},
+            {"type": "Image", "fields": {"color": "#40c040"}},
+            {"type": "Button", "fields": {"targetGraphic": "Canvas/Play", "pressedColor": "#808080"}}],
+         "children": [{"name": "Label", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Text", "fields": {"text": "PLAY"}}]}]},
+        {"name": "Fader", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}]}]})";
+
+class AuthoredPanelTest : public ::testing::Test {
+protected:
+    AuthoredPanelTest() {
+        EngineComponents::Register(registry);
+        const ContentRoot root(".");
+        SceneFile file =
+            SceneLoader(root, registry, layers).Build(nlohmann::json::parse(kPanel, nullptr, true, true),
+                                                      "scenes/Panel.json", report);
+        for (auto& node : file.Roots) {
+            screen.scene.AddRoot(std::move(node));
+        }
+        play = screen.Find("Play").GetComponent<Button>();
+        play->onClick.Subscribe([this] { ++clicks; });
+        screen.Run({{}});
+    }
+
+    ComponentRegistry registry;
+    LayerNames layers{{"Default"}};
+    ContentReport report;
+    UiScreen screen;
+    Button* play = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(AuthoredPanelTest, AButtonOnACameraCanvasClicksWhereItShowsAndTintsWhilePressed) {
+    ASSERT_EQ(report.Lines(), std::vector<std::string>{});
+    const ScreenRect shown = ScreenRect::Of(*play->GetNode().GetComponent<RectTransform>());
+    ASSERT_TRUE(shown.visible);
+    // 400 x 160 units of a 1080-unit-wide canvas on a 540-pixel screen, 200 units above the bottom.
+    EXPECT_NEAR(shown.rect.width, 200.0f, 0.5f);
+    EXPECT_NEAR(shown.rect.height, 80.0f, 0.5f);
+    EXPECT_NEAR(shown.center.x, 270.0f, 0.5f);
+    EXPECT_NEAR(shown.center.y, 140.0f, 0.5f);
+
+    std::vector<Node*> under;
+    screen.engine.UiEvents().ElementsAt(shown.center, under);
+    ASSERT_EQ(under, std::vector<Node*>{&play->GetNode()});  // the label takes no pointer
+
+    const Image& picture = *play->targetGraphic;
+    screen.Run({{Down(shown.center.x, shown.center.y)}});
+    EXPECT_EQ(picture.tint, play->pressedColor);
+    EXPECT_EQ(clicks, 0);
+    screen.Run({{Up(shown.center.x, shown.center.y)}});
+    EXPECT_EQ(picture.tint, play->normalColor);
+    EXPECT_EQ(clicks, 1);
+    // Just outside it, nothing.
+    screen.Run({{Down(shown.center.x, shown.rect.y - 2.0f)}, {Up(shown.center.x, shown.rect.y - 2.0f)}});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AuthoredPanelTest, AnElementIsVisibleOnlyWhereItIsDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(UiScreen&)> change;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"as authored", [](UiScreen&) {}, true},
+        {"inactive", [](UiScreen& s) { s.Find("Play").SetActive(false); }, false},
+        {"under a group faded out",
+         [](UiScreen& s) {
+             s.Find("Play").SetParent(&s.Find("Fader"));
+             s.Find("Fader").GetComponent<CanvasGroup>()->alpha = 0.0f;
+         },
+         false},
+        {"on a disabled canvas", [](UiScreen& s) { s.Find("Canvas").GetComponent<Canvas>()->SetEnabled(false); },
+         false},
+        {"seen by a disabled camera", [](UiScreen& s) { s.Find("UICamera").GetComponent<Camera>()->SetEnabled(false); },
+         false},
+    };
+    RectTransform& rect = *play->GetNode().GetComponent<RectTransform>();
+    for (const Case& c : cases) {
+        c.change(screen);
+        EXPECT_EQ(ScreenRect::Of(rect).visible, c.visible) << c.what;
+        // Undone by hand: each case changes one thing.
+        screen.Find("Play").SetActive(true);
+        screen.Find("Fader").GetComponent<CanvasGroup>()->alpha = 1.0f;
+        screen.Find("Canvas").GetComponent<Canvas>()->SetEnabled(true);
+        screen.Find("UICamera").GetComponent<Camera>()->SetEnabled(true);
+    }
+}
+
+// A cell, the icon in it and a cover drawn after the cell, all in one place: the icon is under the
+// cover until its nested canvas lifts it, and then it is drawn, and takes the pointer, above it.
+TEST(LiftedElementTest, ANestedCanvasThatSortsItselfDrawsAndTakesThePointerAtItsOwnOrder) {
+    UiScreen screen;
+    Node& root = screen.AddCanvas("Screen").GetNode();
+    Node& cell = UiScreen::AddElement(root, "Cell", {0, 0});
+    Node& icon = UiScreen::AddElement(cell, "Icon", {0, 0});
+    Node& cover = UiScreen::AddElement(root, "Cover", {0, 0});
+    cell.GetComponent<Image>()->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    icon.GetComponent<Image>()->color = {0.0f, 1.0f, 0.0f, 1.0f};
+    cover.GetComponent<Image>()->color = {0.0f, 0.0f, 1.0f, 1.0f};
+    Canvas& lift = icon.AddComponent<Canvas>();
+    lift.sortingOrder = 100;
+    screen.Run({{}});
+
+    test::FakeDrawResources resources;
+    FrameBuilder builder{{0.87f, 0.5f, 1.0f, 1.1f, 7.1f, 0.71f}, 1024};
+    RenderFrame frame;
+    auto drawn = [&] {
+        builder.Build(screen.engine.Scenes(), {540, 960}, resources, frame);
+        std::vector<std::uint32_t> colors;
+        for (std::uint32_t quad = 0; quad < frame.overlayQuads.count; ++quad) {
+            colors.push_back(frame.quads[(frame.overlayQuads.first + quad) * 4].color);
+        }
+        return colors;
+    };
+    auto topmost = [&] {
+        std::vector<Node*> under;
+        screen.engine.UiEvents().ElementsAt({50.0f, 50.0f}, under);
+        return under.front()->Name();
+    };
+    const std::uint32_t red = 0xFF0000FFu;
+    const std::uint32_t green = 0xFF00FF00u;
+    const std::uint32_t blue = 0xFFFF0000u;
+
+    EXPECT_EQ(drawn(), (std::vector<std::uint32_t>{red, green, blue}));
+    EXPECT_EQ(topmost(), "Cover");
+    lift.overrideSorting = true;
+    lift.sortingOrder = 10000;
+    EXPECT_EQ(drawn(), (std::vector<std::uint32_t>{red, blue, green}));
+    EXPECT_EQ(topmost(), "Icon");
+    // Back to the resting order, still above the root canvas's own order 0.
+    lift.sortingOrder = 100;
+    EXPECT_EQ(topmost(), "Icon");
+    lift.sortingOrder = -1;
+    EXPECT_EQ(drawn(), (std::vector<std::uint32_t>{green, red, blue}));
+    EXPECT_EQ(topmost(), "Cover");
+    // The nested canvas is an element: its root keeps placing it.
+    EXPECT_EQ(glm::vec2(ScreenRect::Of(*icon.GetComponent<RectTransform>()).center), glm::vec2(50.0f, 50.0f));
 }
 
 }  // namespace
