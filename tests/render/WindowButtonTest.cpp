@@ -68,12 +68,15 @@ protected:
         engine.RunFrame(1.0f / 60.0f);
     }
 
-    glm::vec2 ButtonCentre() const { return ScreenRect::Of(*button->GetNode().GetComponent<RectTransform>()).center; }
+    glm::vec2 ButtonCentre() const {
+        return ScreenRect::Of(*button->GetNode().GetComponent<RectTransform>()).center;
+    }
 
     // Window coordinates (points from the top-left) of a screen point (pixels from the bottom-left).
     glm::ivec2 WindowPoint(const glm::vec2& screen) const {
         const glm::vec2 scale = glm::vec2(window->WindowSize()) / glm::vec2(window->DrawableSize());
-        return glm::ivec2(glm::vec2(screen.x, static_cast<float>(window->DrawableSize().y) - screen.y) * scale);
+        return glm::ivec2(glm::vec2(screen.x, static_cast<float>(window->DrawableSize().y) - screen.y) *
+                          scale);
     }
 
     void PushMouse(std::uint32_t type, const glm::ivec2& at) {

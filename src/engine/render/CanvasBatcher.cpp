@@ -88,8 +88,8 @@ void CanvasBatcher::WriteNode(const Node& node, float alpha, DrawResources& reso
 
 void CanvasBatcher::WriteImage(const Image& image, const RectTransform& rect, float alpha,
                                DrawResources& resources, std::vector<QuadVertex>& quads) {
-    const Color tinted{image.color.R * image.tint.R, image.color.G * image.tint.G, image.color.B * image.tint.B,
-                       image.color.A * image.tint.A};
+    const Color tinted{image.color.R * image.tint.R, image.color.G * image.tint.G,
+                       image.color.B * image.tint.B, image.color.A * image.tint.A};
     const std::uint32_t color = QuadWriter::PackColor(tinted, alpha);
     if ((color >> 24) == 0) {
         return;

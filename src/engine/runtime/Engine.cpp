@@ -20,7 +20,7 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _releasing.reserve(64);
     _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
-    AddPhaseHook(FramePhase::AfterLateUpdate, [this] { _uiEvents->DeliverReleaseExits(); });
+    AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
 }
 
 Engine::~Engine() {
@@ -61,7 +61,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
 
     CollectComponents();
     CallCollected(Call::LateUpdate);
-    RunHooks(FramePhase::AfterLateUpdate);
+    RunHooks(FramePhase::AfterLate);
 
     ReleaseDestroyed();
     RunHooks(FramePhase::Render);

@@ -40,7 +40,7 @@ public:
     const SceneLoading& Loading() const { return _loading; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
-    // The UI's pointer events, run in the Input and AfterLateUpdate phases.
+    // The UI's pointer events, run in the Input and AfterLate phases.
     PointerEventSystem& UiEvents() { return *_uiEvents; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
@@ -58,7 +58,7 @@ public:
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
     //  6. Animation hooks; 7. ColliderSync hooks
-    //  8. LateUpdate (after-frame work), then the AfterLateUpdate hooks (the UI's release exits)
+    //  8. LateUpdate (after-frame work), then the AfterLate hooks (the UI's release exits)
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
     void RunFrame(float unscaledDeltaTime);

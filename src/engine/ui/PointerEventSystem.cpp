@@ -153,8 +153,8 @@ Node* PointerEventSystem::ListenerFor(Node* from, PointerEventKind kind) {
 
 IPointerHandler* PointerEventSystem::HandlerFor(Component& component, PointerEventKind kind) {
     auto* handler = dynamic_cast<IPointerHandler*>(&component);
-    const bool takes = handler != nullptr && component.IsActiveAndEnabled() && !component.IsDestroyRequested() &&
-                       handler->HandlesPointer(kind);
+    const bool takes = handler != nullptr && component.IsActiveAndEnabled() &&
+                       !component.IsDestroyRequested() && handler->HandlesPointer(kind);
     return takes ? handler : nullptr;
 }
 

@@ -34,10 +34,12 @@ bool UiRaycaster::IsRaycastTarget(const Node& node) {
         if (!component.Enabled()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const Image*>(&component); image != nullptr && image->raycastTarget) {
+        if (const auto* image = dynamic_cast<const Image*>(&component);
+            image != nullptr && image->raycastTarget) {
             return true;
         }
-        if (const auto* text = dynamic_cast<const Text*>(&component); text != nullptr && text->raycastTarget) {
+        if (const auto* text = dynamic_cast<const Text*>(&component);
+            text != nullptr && text->raycastTarget) {
             return true;
         }
     }
@@ -76,14 +78,16 @@ void UiRaycaster::CollectCanvases(const Node& node, bool insideCanvas) {
     if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) {
         return;
     }
-    if (const Canvas* canvas = node.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
+    if (const Canvas* canvas = node.GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsActiveAndEnabled()) {
         const Canvas& root = canvas->RootCanvas();
         const Camera* camera = canvas->WorldCamera();
         const bool drawn = root.renderMode == CanvasRenderMode::ScreenSpaceCamera &&
                            (camera == nullptr || camera->IsActiveAndEnabled());
         if (drawn && (!insideCanvas || canvas->overrideSorting)) {
             _canvases.push_back({canvas, camera, camera != nullptr ? camera->depth : kOverlayOrder,
-                                 canvas->EffectiveSortingOrder(), static_cast<std::uint32_t>(_canvases.size())});
+                                 canvas->EffectiveSortingOrder(),
+                                 static_cast<std::uint32_t>(_canvases.size())});
         }
         insideCanvas = true;
     }
@@ -100,7 +104,8 @@ void UiRaycaster::HitElements(Node& node, const CanvasEntry& canvas, const glm::
     if (&node != &canvas.canvas->GetNode() && SortsOnItsOwn(node)) {
         return;
     }
-    if (IsRaycastTarget(node) && node.GetComponent<RectTransform>()->ContainsScreenPoint(screen, canvas.camera) &&
+    if (IsRaycastTarget(node) &&
+        node.GetComponent<RectTransform>()->ContainsScreenPoint(screen, canvas.camera) &&
         CanvasGroup::On(node).blocksRaycasts) {
         hits.push_back(&node);
     }

@@ -194,7 +194,8 @@ public:
         floating = &AddElement(root, "Floating", {200, 0});
         floating->SetActive(false);
 
-        for (const char* name : {"A", "B", "Under", "Over", "Glass", "Back", "Behind", "PopupPanel", "Floating"}) {
+        for (const char* name :
+             {"A", "B", "Under", "Over", "Glass", "Back", "Behind", "PopupPanel", "Floating"}) {
             Listen(Find(name));
         }
         button->onClick.Subscribe([this] { Log("Button clicked"); });
@@ -218,47 +219,69 @@ TEST(PointerEventsTest, EventsFollowTheFingerAsTouchGivesThem) {
     };
     const auto asBuilt = [](MergeScreen&) {};
     const Case cases[] = {
-        {"a tap on the icon is its cell's: events bubble up to the nearest listener", asBuilt,
+        {"a tap on the icon is its cell's: events bubble up to the nearest listener",
+         asBuilt,
          {{Down(50, 50)}, {Up(50, 50)}},
          "enter A, down A / up A, click A, released over A, exit A"},
-        {"the topmost target wins", asBuilt, {{Down(50, 650)}, {Up(50, 650)}},
+        {"the topmost target wins",
+         asBuilt,
+         {{Down(50, 650)}, {Up(50, 650)}},
          "enter Over, down Over / up Over, click Over, released over Over, exit Over"},
-        {"a canvas sorted higher is above one created later", asBuilt, {{Down(450, 650)}, {Up(450, 650)}},
+        {"a canvas sorted higher is above one created later",
+         asBuilt,
+         {{Down(450, 650)}, {Up(450, 650)}},
          "enter PopupPanel, down PopupPanel / up PopupPanel, click PopupPanel, released over PopupPanel, "
          "exit PopupPanel"},
-        {"inactive elements are passed over", [](MergeScreen& s) { s.Find("Over").SetActive(false); },
+        {"inactive elements are passed over",
+         [](MergeScreen& s) { s.Find("Over").SetActive(false); },
          {{Down(50, 650)}, {Up(50, 650)}},
          "enter Under, down Under / up Under, click Under, released over Under, exit Under"},
-        {"a blocker swallows the press", [](MergeScreen& s) { s.blocker->SetActive(true); },
+        {"a blocker swallows the press",
+         [](MergeScreen& s) { s.blocker->SetActive(true); },
          {{Down(50, 50)}, {Up(50, 50)}, {Down(50, 350), Up(50, 350)}},
          " / released over nothing / released over nothing"},
-        {"a group that does not block raycasts lets the press through", asBuilt,
-         {{Down(250, 50)}, {Up(250, 50)}}, "enter B, down B / up B, click B, released over B, exit B"},
-        {"a floating element takes the press", [](MergeScreen& s) { s.floating->SetActive(true); },
+        {"a group that does not block raycasts lets the press through",
+         asBuilt,
          {{Down(250, 50)}, {Up(250, 50)}},
-         "enter Floating, down Floating / up Floating, click Floating, released over Floating, exit Floating"},
+         "enter B, down B / up B, click B, released over B, exit B"},
+        {"a floating element takes the press",
+         [](MergeScreen& s) { s.floating->SetActive(true); },
+         {{Down(250, 50)}, {Up(250, 50)}},
+         "enter Floating, down Floating / up Floating, click Floating, released over Floating, exit "
+         "Floating"},
         {"the dragged element is left out, so the cell beneath it gets the events",
          [](MergeScreen& s) {
              s.floating->SetActive(true);
              s.engine.UiEvents().SetDraggedElement(s.floating);
          },
-         {{Down(250, 50)}, {Up(250, 50)}}, "enter B, down B / up B, click B, released over B, exit B"},
-        {"a button clicks on a tap within one frame", asBuilt, {{Down(50, 350), Up(50, 350)}},
+         {{Down(250, 50)}, {Up(250, 50)}},
+         "enter B, down B / up B, click B, released over B, exit B"},
+        {"a button clicks on a tap within one frame",
+         asBuilt,
+         {{Down(50, 350), Up(50, 350)}},
          "Button clicked, released over nothing"},
         {"a button that is not interactable does not click",
-         [](MergeScreen& s) { s.button->interactable = false; }, {{Down(50, 350)}, {Up(50, 350)}},
+         [](MergeScreen& s) { s.button->interactable = false; },
+         {{Down(50, 350)}, {Up(50, 350)}},
          " / released over nothing"},
-        {"a locked group's button takes the hit from what is behind it but does not click", asBuilt,
-         {{Down(350, 350)}, {Up(350, 350)}}, " / released over nothing"},
-        {"down and up on different elements is no click", asBuilt, {{Down(50, 50)}, {Up(250, 50)}},
+        {"a locked group's button takes the hit from what is behind it but does not click",
+         asBuilt,
+         {{Down(350, 350)}, {Up(350, 350)}},
+         " / released over nothing"},
+        {"down and up on different elements is no click",
+         asBuilt,
+         {{Down(50, 50)}, {Up(250, 50)}},
          "enter A, down A / exit A, enter B, up A, released over B, exit B"},
-        {"a press dragged from A over B to empty space", asBuilt,
+        {"a press dragged from A over B to empty space",
+         asBuilt,
          {{Down(50, 50)}, {Move(250, 50)}, {Move(150, 50)}, {Up(150, 50)}},
          "enter A, down A / exit A, enter B / exit B / up A, released over nothing"},
         {"moving onto the drop target and releasing in one frame: it is still entered in that frame's work",
-         asBuilt, {{Down(50, 50)}, {Move(250, 50), Up(250, 50)}},
+         asBuilt,
+         {{Down(50, 50)}, {Move(250, 50), Up(250, 50)}},
          "enter A, down A / exit A, enter B, up A, released over B, exit B"},
-        {"a release and a new press in one frame: the release's exit comes before the new enter", asBuilt,
+        {"a release and a new press in one frame: the release's exit comes before the new enter",
+         asBuilt,
          {{Down(50, 50)}, {Up(50, 50), Down(50, 50)}, {Up(50, 50)}},
          "enter A, down A / up A, click A, exit A, enter A, down A, released over A / up A, click A, "
          "released over A, exit A"},
@@ -293,8 +316,8 @@ protected:
         EngineComponents::Register(registry);
         const ContentRoot root(".");
         SceneFile file =
-            SceneLoader(root, registry, layers).Build(nlohmann::json::parse(kPanel, nullptr, true, true),
-                                                      "scenes/Panel.json", report);
+            SceneLoader(root, registry, layers)
+                .Build(nlohmann::json::parse(kPanel, nullptr, true, true), "scenes/Panel.json", report);
         for (auto& node : file.Roots) {
             screen.scene.AddRoot(std::move(node));
         }
@@ -352,10 +375,10 @@ TEST_F(AuthoredPanelTest, AnElementIsVisibleOnlyWhereItIsDrawn) {
              s.Find("Fader").GetComponent<CanvasGroup>()->alpha = 0.0f;
          },
          false},
-        {"on a disabled canvas", [](UiScreen& s) { s.Find("Canvas").GetComponent<Canvas>()->SetEnabled(false); },
-         false},
-        {"seen by a disabled camera", [](UiScreen& s) { s.Find("UICamera").GetComponent<Camera>()->SetEnabled(false); },
-         false},
+        {"on a disabled canvas",
+         [](UiScreen& s) { s.Find("Canvas").GetComponent<Canvas>()->SetEnabled(false); }, false},
+        {"seen by a disabled camera",
+         [](UiScreen& s) { s.Find("UICamera").GetComponent<Camera>()->SetEnabled(false); }, false},
     };
     RectTransform& rect = *play->GetNode().GetComponent<RectTransform>();
     for (const Case& c : cases) {
