@@ -66,6 +66,9 @@ EXCEPTIONS = [
      "the frame draws the canvases, and a canvas places itself in front of its camera (render/Camera)"),
     ("engine/render/CanvasBatcher.cpp", "engine/ui/",
      "the canvas batcher turns the UI elements of a canvas into quads"),
+    ("engine/runtime/Engine.cpp", "engine/ui/PointerEventSystem.h",
+     "the frame delivers the UI's pointer events in its input step and the release exits after "
+     "LateUpdate; the header only declares the system"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

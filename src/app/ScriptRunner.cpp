@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiScreenGeometry.h"
+#include "engine/ui/UiElementLookup.h"
 
 namespace app {
 
@@ -106,9 +106,9 @@ void ScriptRunner::BeginUntil(const ScriptCommand& command) {
 }
 
 bool ScriptRunner::LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center) {
-    using Status = engine::UiScreenGeometry::Lookup::Status;
-    const engine::UiScreenGeometry::Lookup found =
-        engine::UiScreenGeometry::FindVisible(_engine.Scenes(), node);
+    using Status = engine::UiElementLookup::Result::Status;
+    const engine::UiElementLookup::Result found =
+        engine::UiElementLookup::FindVisible(_engine.Scenes(), node);
     const char* verb = command.type == ScriptCommand::Type::Tap ? "tap" : "drag";
     switch (found.status) {
         case Status::Missing:

@@ -9,8 +9,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,8 @@ void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<Image>();
     registry.Register<Text>();
     registry.Register<Slider>();
+    registry.Register<Button>();
+    registry.Register<PointerEvents>();
 }
 
 }  // namespace engine

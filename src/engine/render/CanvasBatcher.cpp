@@ -78,13 +78,19 @@ void CanvasBatcher::WriteNode(const Node& node, float alpha, DrawResources& reso
         }
     }
     for (const auto& child : node.Children()) {
-        WriteNode(*child, alpha, resources, quads);
+        // A nested canvas that sorts itself is written in its own place among the canvases.
+        const Canvas* nested = child->GetComponent<Canvas>();
+        if (nested == nullptr || !nested->overrideSorting || !nested->Enabled()) {
+            WriteNode(*child, alpha, resources, quads);
+        }
     }
 }
 
 void CanvasBatcher::WriteImage(const Image& image, const RectTransform& rect, float alpha,
                                DrawResources& resources, std::vector<QuadVertex>& quads) {
-    const std::uint32_t color = QuadWriter::PackColor(image.color, alpha);
+    const Color tinted{image.color.R * image.tint.R, image.color.G * image.tint.G,
+                       image.color.B * image.tint.B, image.color.A * image.tint.A};
+    const std::uint32_t color = QuadWriter::PackColor(tinted, alpha);
     if ((color >> 24) == 0) {
         return;
     }

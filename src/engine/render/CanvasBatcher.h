@@ -14,8 +14,9 @@ class RectTransform;
 class Text;
 
 // Writes the quads of one canvas in draw order: depth-first in hierarchy order, each node's
-// elements in component order. Inactive nodes, disabled elements and anything under a canvas
-// group of alpha 0 draw nothing; canvas-group alphas multiply down the tree.
+// elements in component order, leaving out nested canvases that sort themselves (they are written
+// on their own). Inactive nodes, disabled elements and anything under a canvas group of alpha 0
+// draw nothing; canvas-group alphas multiply down the tree.
 class CanvasBatcher {
 public:
     static void Write(const Canvas& canvas, DrawResources& resources, std::vector<QuadVertex>& quads);

@@ -155,9 +155,10 @@ void FrameBuilder::CollectNode(const Node& node, bool insideCanvas) {
                 _lightFromActiveScene = _collectingActiveScene;
             }
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
-            // The canvas batcher walks all the UI below it, a canvas nested in it included; effects
-            // and meshes under a canvas (a merge burst on a cell) are still the cameras' to draw.
-            if (!insideCanvas) {
+            // The canvas batcher walks all the UI below it, a canvas nested in it included unless
+            // that one sorts itself; effects and meshes under a canvas (a merge burst on a cell)
+            // are still the cameras' to draw.
+            if (!insideCanvas || canvas->overrideSorting) {
                 _canvases.push_back(canvas);
             }
             insideCanvas = true;
@@ -328,7 +329,7 @@ QuadRange FrameBuilder::AddWorldQuads(const Camera& camera, const glm::mat4& cam
     auto depthOf = [&](const Node& node) { return glm::dot(node.Position() - eye, forward); };
     _worldItems.clear();
     for (const Canvas* canvas : _canvases) {
-        if (canvas->renderMode == CanvasRenderMode::WorldSpace &&
+        if (canvas->RootCanvas().renderMode == CanvasRenderMode::WorldSpace &&
             camera.cullingMask.Contains(canvas->GetNode().Layer())) {
             _worldItems.push_back(
                 {WorldItem::Kind::Canvas, canvas, depthOf(canvas->GetNode()), _worldItems.size()});
@@ -376,12 +377,14 @@ QuadRange FrameBuilder::AddScreenCanvases(const Camera* camera, DrawResources& r
                                           RenderFrame& frame) {
     _passCanvases.clear();
     for (const Canvas* canvas : _canvases) {
-        if (canvas->renderMode == CanvasRenderMode::ScreenSpaceCamera && canvas->WorldCamera() == camera) {
+        if (canvas->RootCanvas().renderMode == CanvasRenderMode::ScreenSpaceCamera &&
+            canvas->WorldCamera() == camera) {
             _passCanvases.push_back(canvas);
         }
     }
-    InsertionSort(_passCanvases,
-                  [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    InsertionSort(_passCanvases, [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
     QuadRange range{QuadWriter::QuadCount(frame.quads), 0};
     for (const Canvas* canvas : _passCanvases) {
         CanvasBatcher::Write(*canvas, resources, frame.quads);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/PointerEventSystem.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _pausedSection =
         _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
     _hapticsSection = _dumpSections.Register("haptics", [this] { return _haptics.RecordedCallsJson(); });
+    _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
+    AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
+    AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -77,6 +81,8 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     _step = "late update";
     CollectComponents();
     CallCollected(Call::LateUpdate);
+    _step = "release exits";
+    RunHooks(FramePhase::AfterLate);
 
     _step = "release";
     ReleaseDestroyed();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,7 @@ namespace engine {
 class Component;
 class KeyValueStore;
 class RuntimeContent;
+class PointerEventSystem;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them; the
 // platform's haptics and application events; the registration points of automation.
@@ -49,6 +51,8 @@ public:
     const SceneLoading& Loading() const { return _loading; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
+    // The UI's pointer events, run in the Input and AfterLate phases.
+    PointerEventSystem& UiEvents() { return *_uiEvents; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -88,7 +92,7 @@ public:
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
     //  6. Animation hooks; 7. ColliderSync hooks
-    //  8. LateUpdate (after-frame work)
+    //  8. LateUpdate (after-frame work), then the AfterLate hooks (the UI's release exits)
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
     void RunFrame(float unscaledDeltaTime);
@@ -135,6 +139,7 @@ private:
     StateDumpSections _dumpSections;
     Subscription _pausedSection;
     Subscription _hapticsSection;
+    std::unique_ptr<PointerEventSystem> _uiEvents;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     std::vector<Scheduled> _collected;
     std::vector<Handle<Object>> _pendingDestroy;

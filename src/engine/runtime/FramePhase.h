@@ -9,6 +9,7 @@ enum class FramePhase {
     PhysicsStep,   // once per fixed step, after the components' FixedUpdate
     Animation,     // after routines and tweens: animators and their constraints
     ColliderSync,  // after animation: colliders follow their nodes
+    AfterLate,     // after the per-frame work: the UI's pointer exits that go with a release
     Render,        // last
     Count
 };

@@ -19,6 +19,7 @@ void Canvas::DeclareFields(FieldList<Canvas>& fields) {
     fields.Add("referenceResolution", &Canvas::referenceResolution);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
+    fields.Add("overrideSorting", &Canvas::overrideSorting);
 }
 
 void Canvas::VisitReferences(ReferenceVisitor& visitor) {
@@ -33,7 +34,23 @@ void Canvas::Awake() {
 }
 
 Camera* Canvas::WorldCamera() const {
-    return worldCamera.Get();
+    const Canvas* parent = ParentCanvas();
+    return parent != nullptr ? parent->WorldCamera() : worldCamera.Get();
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    const Node* parent = GetNode().Parent();
+    return parent != nullptr ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* parent = ParentCanvas();
+    return parent != nullptr ? parent->RootCanvas() : *this;
+}
+
+std::int32_t Canvas::EffectiveSortingOrder() const {
+    const Canvas* parent = ParentCanvas();
+    return overrideSorting || parent == nullptr ? sortingOrder : parent->EffectiveSortingOrder();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
@@ -58,6 +75,9 @@ glm::vec2 Canvas::ScreenArea() const {
 }
 
 float Canvas::ScaleFactor() const {
+    if (const Canvas* parent = ParentCanvas()) {
+        return parent->ScaleFactor();
+    }
     if (renderMode == CanvasRenderMode::WorldSpace) {
         return 1.0f;
     }
@@ -73,13 +93,17 @@ float Canvas::ScaleFactor() const {
 }
 
 glm::vec2 Canvas::Size() const {
-    if (renderMode == CanvasRenderMode::WorldSpace) {
+    if (renderMode == CanvasRenderMode::WorldSpace || IsNested()) {
         return Rect().Size();
     }
     return ScreenArea() / ScaleFactor();
 }
 
 void Canvas::UpdateLayout() {
+    // A nested canvas is an element: its root places it and lays its subtree out.
+    if (IsNested()) {
+        return;
+    }
     if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
         RectTransform& rect = Rect();
         rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);

@@ -20,6 +20,11 @@ class RectTransform;
 // in world space and world-space formulas work on it. Its elements draw in hierarchy order;
 // canvases draw in order of sortingOrder.
 //
+// A canvas below another is nested: it is an element of its root canvas (laid out by it, drawn by
+// its camera) unless it overrides the sorting, in which case its subtree draws, and takes the
+// pointer, at its own sortingOrder among the canvases of that camera (a dragged icon lifted above
+// the board). Its renderMode, camera and resolution are the root's.
+//
 // Placement and layout happen in LateUpdate, after every other component's (the camera's final
 // pose is known by then), with or without a window, so the UI's positions never depend on drawing.
 class Canvas : public Component {
@@ -33,10 +38,13 @@ public:
     // 0 scales the canvas with the screen's width, 1 with its height, between them a blend.
     float matchWidthOrHeight = 0.0f;
     std::int32_t sortingOrder = 0;
+    // Nested canvases only: draw at this canvas's own sortingOrder instead of in the root's order.
+    bool overrideSorting = false;
 
     static void DeclareFields(FieldList<Canvas>& fields);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
+    // The root canvas's camera for a nested canvas.
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
 
@@ -45,6 +53,16 @@ public:
     // The canvas's size in canvas units.
     glm::vec2 Size() const;
     RectTransform& Rect() const;
+
+    bool IsNested() const { return ParentCanvas() != nullptr; }
+    // The nearest canvas above this one, or null for a root canvas.
+    Canvas* ParentCanvas() const;
+    const Canvas& RootCanvas() const;
+    // Draws and takes the pointer in a place of its own among the canvases: a root canvas, or a
+    // nested one that overrides the sorting.
+    bool SortsItself() const { return overrideSorting || !IsNested(); }
+    // The sortingOrder the canvas draws at: its own, or its parent's when it does not sort itself.
+    std::int32_t EffectiveSortingOrder() const;
 
     // Places a screen canvas in front of its camera and keeps every element at its anchors.
     void UpdateLayout();

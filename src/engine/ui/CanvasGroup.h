@@ -5,8 +5,12 @@
 
 namespace engine {
 
+class Node;
+
 // Fades and locks a whole subtree of UI at once: the alphas of nested groups multiply, and every
-// element below is drawn with that alpha. Interactable and blocksRaycasts are for the UI's events.
+// element below is drawn with that alpha. A group that is not interactable keeps its buttons from
+// clicking (they still take the pointer, so nothing behind them gets it); one that does not block
+// raycasts lets the pointer through to whatever lies behind its subtree.
 class CanvasGroup : public Component {
 public:
     float alpha = 1.0f;
@@ -21,6 +25,14 @@ public:
         fields.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
         fields.Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     }
+
+    // What the enabled groups on a node and above it (up to one that ignores its parents) say.
+    struct Effect {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effect On(const Node& node);
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreenGeometry.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiElementLookup.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 // A 540 x 960 screen under a 1080 x 1920 reference: a canvas unit is half a pixel. The button is
 // 200 x 100 units, 20 in from the right edge and 40 down from the top, so its centre is at
 // (960, 1830) units: (480, 915) pixels.
-class UiScreenGeometryTest : public ::testing::Test {
+class UiElementLookupTest : public ::testing::Test {
 protected:
-    UiScreenGeometryTest() { engine.GetInput().SetScreenSize({540, 960}); }
+    UiElementLookupTest() { engine.GetInput().SetScreenSize({540, 960}); }
 
     RectTransform& AddButton(Canvas& canvas, const std::string& name) {
         Node& node = canvas.GetNode().CreateChild(name);
@@ -38,20 +39,20 @@ protected:
     Scene& scene = engine.Scenes().CreateScene("UI", 1);
 };
 
-TEST_F(UiScreenGeometryTest, TheCentreLandsOnTheSamePixelsThroughACameraOrAsAnOverlay) {
+TEST_F(UiElementLookupTest, TheCentreLandsOnTheSamePixelsThroughACameraOrAsAnOverlay) {
     Node& eye = scene.CreateNode("UICamera");
     eye.SetPose({4.0f, 1.0f, -3.0f}, Quaternions::Euler(10.0f, 35.0f, 0.0f));
     Canvas& throughCamera = AddCanvas(&eye.AddComponent<Camera>());
     Canvas& overlay = AddCanvas(nullptr);
     for (Canvas* canvas : {&throughCamera, &overlay}) {
-        const std::optional<glm::vec2> center = UiScreenGeometry::ScreenCenter(AddButton(*canvas, "Play"));
-        ASSERT_TRUE(center.has_value());
-        EXPECT_NEAR(center->x, 480.0f, 0.05f);
-        EXPECT_NEAR(center->y, 915.0f, 0.05f);
+        const ScreenRect shown = ScreenRect::Of(AddButton(*canvas, "Play"));
+        ASSERT_TRUE(shown.visible);
+        EXPECT_NEAR(shown.center.x, 480.0f, 0.05f);
+        EXPECT_NEAR(shown.center.y, 915.0f, 0.05f);
     }
 }
 
-TEST_F(UiScreenGeometryTest, VisibleMeansActiveUnderAnEnabledCanvasAndNotFadedOut) {
+TEST_F(UiElementLookupTest, VisibleMeansActiveUnderAnEnabledCanvasAndNotFadedOut) {
     struct Case {
         const char* what;
         void (*change)(Canvas& canvas, Node& button);
@@ -87,26 +88,27 @@ TEST_F(UiScreenGeometryTest, VisibleMeansActiveUnderAnEnabledCanvasAndNotFadedOu
         Node& button = canvas.GetNode().CreateChild("Play");
         button.AddComponent<RectTransform>();
         c.change(canvas, button);
-        EXPECT_EQ(UiScreenGeometry::IsVisible(button), c.visible) << c.what;
-        const auto status = UiScreenGeometry::FindVisible(fresh.Scenes(), "Play").status;
-        EXPECT_EQ(status, c.visible ? UiScreenGeometry::Lookup::Status::Visible
-                                    : UiScreenGeometry::Lookup::Status::Hidden)
+        const auto status = UiElementLookup::FindVisible(fresh.Scenes(), "Play").status;
+        EXPECT_EQ(status, c.visible ? UiElementLookup::Result::Status::Visible
+                                    : UiElementLookup::Result::Status::Hidden)
             << c.what;
     }
-    EXPECT_FALSE(UiScreenGeometry::IsVisible(scene.CreateNode("NoCanvas")));
+    scene.CreateNode("NoCanvas").AddComponent<RectTransform>();
+    EXPECT_EQ(UiElementLookup::FindVisible(engine.Scenes(), "NoCanvas").status,
+              UiElementLookup::Result::Status::Hidden);
 }
 
-TEST_F(UiScreenGeometryTest, FindVisibleSkipsHiddenNamesakesAndNodesOutsideTheUi) {
+TEST_F(UiElementLookupTest, FindVisibleSkipsHiddenNamesakesAndNodesOutsideTheUi) {
     Canvas& canvas = AddCanvas(nullptr);
     scene.CreateNode("Play");  // a world object of that name, not UI
     AddButton(canvas, "Play").GetNode().SetActive(false);
     Canvas& second = AddCanvas(nullptr);
     AddButton(second, "Play");
-    const UiScreenGeometry::Lookup found = UiScreenGeometry::FindVisible(engine.Scenes(), "Play");
-    EXPECT_EQ(found.status, UiScreenGeometry::Lookup::Status::Visible);
+    const UiElementLookup::Result found = UiElementLookup::FindVisible(engine.Scenes(), "Play");
+    EXPECT_EQ(found.status, UiElementLookup::Result::Status::Visible);
     EXPECT_NEAR(found.center.x, 480.0f, 0.05f);
-    EXPECT_EQ(UiScreenGeometry::FindVisible(engine.Scenes(), "Quit").status,
-              UiScreenGeometry::Lookup::Status::Missing);
+    EXPECT_EQ(UiElementLookup::FindVisible(engine.Scenes(), "Quit").status,
+              UiElementLookup::Result::Status::Missing);
 }
 
 }  // namespace
