@@ -47,6 +47,7 @@ void Component::Destroy() {
     MarkDestroyRequested();
     StopAllRoutines();
     if (Engine* engine = GetEngine()) {
+        engine->InvalidateCollectedComponents();
         engine->QueueDestroy(*this);
     }
 }
@@ -62,14 +63,22 @@ void Component::SyncLifecycle() {
     const bool live = isLive();
     const bool shouldBeEnabled = live && _enabled;
     if (shouldBeEnabled && !_onEnableCalled) {
-        _onEnableCalled = true;
+        SetActiveAndEnabled(true);
         OnEnable();
     } else if (!shouldBeEnabled && _onEnableCalled) {
-        _onEnableCalled = false;
+        SetActiveAndEnabled(false);
         OnDisable();
     }
     if (!live && _awakeCalled) {
         StopAllRoutines();
+    }
+}
+
+void Component::SetActiveAndEnabled(bool activeAndEnabled) {
+    _onEnableCalled = activeAndEnabled;
+    // The engine calls only active and enabled components, from lists it keeps between frames.
+    if (Engine* engine = GetEngine()) {
+        engine->InvalidateCollectedComponents();
     }
 }
 
@@ -81,7 +90,7 @@ void Component::RunStart() {
 void Component::Release() {
     StopAllRoutines();
     if (_onEnableCalled) {
-        _onEnableCalled = false;
+        SetActiveAndEnabled(false);
         OnDisable();
     }
     if (_awakeCalled) {

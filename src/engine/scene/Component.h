@@ -74,6 +74,7 @@ private:
 
     // Brings the lifecycle in line with the node's state: Awake, OnEnable or OnDisable as needed.
     void SyncLifecycle();
+    void SetActiveAndEnabled(bool activeAndEnabled);
     void RunStart();
     void Release();
 

@@ -47,6 +47,12 @@ bool Node::IsLive() const {
     return scene != nullptr && scene->GetEngine() != nullptr;
 }
 
+void Node::InvalidateEngineLists() const {
+    if (Scene* scene = GetScene()) {
+        scene->InvalidateEngineLists();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
@@ -97,9 +103,11 @@ void Node::SetSiblingIndex(std::size_t index) {
     siblings.erase(found);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    InvalidateEngineLists();
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
+    InvalidateEngineLists();
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
         auto found =
@@ -146,6 +154,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     }
     MarkWorldDirty();
     RefreshHierarchyState();
+    InvalidateEngineLists();
 }
 
 Node& Node::CreateChild(std::string name) {
@@ -168,6 +177,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child, bool keepWorldPose) {
     }
     adopted.MarkWorldDirty();
     adopted.RefreshHierarchyState();
+    adopted.InvalidateEngineLists();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -354,6 +364,7 @@ void Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._node = this;
     _components.push_back(std::move(component));
+    InvalidateEngineLists();
     added.SyncLifecycle();
 }
 
@@ -377,6 +388,7 @@ void Node::Destroy() {
         return;
     }
     MarkDestroyRequestedRecursive();
+    engine->InvalidateCollectedComponents();
     engine->QueueDestroy(*this);
 }
 
