@@ -107,6 +107,7 @@ void Node::SetSiblingIndex(std::size_t index) {
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
+    // Also covers re-parenting, which detaches first.
     InvalidateEngineLists();
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
@@ -154,7 +155,6 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     }
     MarkWorldDirty();
     RefreshHierarchyState();
-    InvalidateEngineLists();
 }
 
 Node& Node::CreateChild(std::string name) {

@@ -42,10 +42,15 @@ private:
     int _order;
 };
 
-// Roots A (with child A1), B and C, each with a probe of its name; a second scene follows.
+// Roots A (with child A1), B, C and an inactive D, each with a probe of its name; a second scene
+// follows.
 struct World {
     Node& Add(Node& node) {
         probes.push_back(&node.AddComponent<Probe>(calls, node.Name()));
+        return node;
+    }
+    static Node& Inactive(Node& node) {
+        node.SetActive(false);
         return node;
     }
 
@@ -74,6 +79,7 @@ struct World {
     Node& a1 = Add(a.CreateChild("A1"));
     Node& b = Add(level.CreateNode("B"));
     Node& c = Add(level.CreateNode("C"));
+    Node& d = Inactive(Add(level.CreateNode("D")));
     Scene& overlay = engine.Scenes().CreateScene("Overlay", 2);
 };
 
@@ -106,6 +112,7 @@ TEST(ComponentListsTest, EveryChangeShowsInTheNextFrame) {
         {"root moved to a later scene",
          [](World& w) { w.engine.Scenes().MoveNodeToScene(w.a, w.overlay); },
          {"B", "C", "A", "A1"}},
+        {"node activated", [](World& w) { w.d.SetActive(true); }, {"A", "A1", "B", "C", "D"}},
         {"parent deactivated", [](World& w) { w.a.SetActive(false); }, {"B", "C"}},
         {"component disabled", [](World& w) { w.probes[2]->SetEnabled(false); }, {"A", "A1", "C"}},
         {"component added", [](World& w) { w.Add(w.b); }, {"A", "A1", "B", "B", "C"}},
@@ -139,22 +146,19 @@ TEST(ComponentListsTest, EveryChangeShowsInTheNextFrame) {
 
 TEST(ComponentListsTest, ChangesDuringAFrameKeepTheFrameRules) {
     World world;
-    Node& late = world.level.CreateNode("Late");
-    late.SetActive(false);
-    world.Add(late);
     world.RunFrame();
-    // B's Update adds a probe to A, switches Late on and destroys C, which comes after B.
+    // B's Update adds a probe to A, switches D on and destroys C, which comes after B.
     world.probes[2]->onUpdate = [&] {
         world.a.AddComponent<Probe>(world.calls, "New");
-        late.SetActive(true);
+        world.d.SetActive(true);
         world.c.Destroy();
     };
     // What appeared during Update waits for the next frame's Start; C is skipped at once.
     EXPECT_EQ(world.RunFrame(), (Tags{"A.Update", "A1.Update", "B.Update", "A.LateUpdate", "A1.LateUpdate",
                                       "B.LateUpdate", "C.OnDestroy"}));
-    EXPECT_EQ(world.RunFrame(), (Tags{"New.Start", "Late.Start", "A.Update", "New.Update", "A1.Update",
-                                      "B.Update", "Late.Update", "A.LateUpdate", "New.LateUpdate",
-                                      "A1.LateUpdate", "B.LateUpdate", "Late.LateUpdate"}));
+    EXPECT_EQ(world.RunFrame(),
+              (Tags{"New.Start", "D.Start", "A.Update", "New.Update", "A1.Update", "B.Update", "D.Update",
+                    "A.LateUpdate", "New.LateUpdate", "A1.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
 }
 
 }  // namespace
