@@ -13,18 +13,22 @@ constexpr int kMipLevels = 3;
 
 }  // namespace
 
-GlAtlasTexture::GlAtlasTexture(const TextureAtlas& atlas) {
+GlAtlasTexture::GlAtlasTexture(const TextureAtlas& atlas) : _mips(atlas.Size(), kMipLevels) {
     gl::GenTextures(1, &_texture);
     gl::BindTexture(GL_TEXTURE_2D, _texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    atlas.Pixels().data());
+    _mips.Update(atlas.Pixels().data(), 0, atlas.Size());
+    for (int level = 1; level <= _mips.LevelCount(); ++level) {
+        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _mips.LevelSize(level), _mips.LevelSize(level), 0,
+                       GL_RGBA, GL_UNSIGNED_BYTE, _mips.LevelPixels(level));
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlAtlasTexture::~GlAtlasTexture() {
@@ -43,7 +47,19 @@ void GlAtlasTexture::Update(TextureAtlas& atlas) {
         static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(atlas.Size()) * 4;
     gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.Size(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                       atlas.Pixels().data() + offset);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    _mips.Update(atlas.Pixels().data(), firstRow, rowCount);
+    UploadMipRows();
+}
+
+void GlAtlasTexture::UploadMipRows() const {
+    for (int level = 1; level <= _mips.LevelCount(); ++level) {
+        const AtlasMipLevels::Band rows = _mips.ChangedRows(level);
+        const int size = _mips.LevelSize(level);
+        const std::size_t offset =
+            static_cast<std::size_t>(rows.firstRow) * static_cast<std::size_t>(size) * 4;
+        gl::TexSubImage2D(GL_TEXTURE_2D, level, 0, rows.firstRow, size, rows.rowCount, GL_RGBA,
+                          GL_UNSIGNED_BYTE, _mips.LevelPixels(level) + offset);
+    }
 }
 
 void GlAtlasTexture::Bind(GLenum unit) const {

@@ -2,11 +2,14 @@
 
 #include <GL/glcorearb.h>
 
+#include "engine/render/AtlasMipLevels.h"
+
 namespace engine {
 
 class TextureAtlas;
 
-// The texture atlas on the GPU, brought up to date with the rows that changed since the last frame.
+// The texture atlas on the GPU, brought up to date with the rows that changed since the last frame,
+// its mip levels with it.
 class GlAtlasTexture {
 public:
     explicit GlAtlasTexture(const TextureAtlas& atlas);
@@ -18,7 +21,10 @@ public:
     void Bind(GLenum unit) const;
 
 private:
+    void UploadMipRows() const;
+
     GLuint _texture = 0;
+    AtlasMipLevels _mips;
 };
 
 }  // namespace engine
