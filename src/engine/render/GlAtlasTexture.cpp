@@ -13,22 +13,29 @@ constexpr int kMipLevels = 3;
 
 }  // namespace
 
-GlAtlasTexture::GlAtlasTexture(const TextureAtlas& atlas) : _mips(atlas.Size(), kMipLevels) {
+GlAtlasTexture::GlAtlasTexture(TextureAtlas& atlas) : _mips(atlas.Size(), kMipLevels) {
     gl::GenTextures(1, &_texture);
     gl::BindTexture(GL_TEXTURE_2D, _texture);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   atlas.Pixels().data());
-    _mips.Update(atlas.Pixels().data(), 0, atlas.Size());
-    for (int level = 1; level <= _mips.LevelCount(); ++level) {
-        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _mips.LevelSize(level), _mips.LevelSize(level), 0,
-                       GL_RGBA, GL_UNSIGNED_BYTE, _mips.LevelPixels(level));
-    }
+    // The level range before the first upload: the storage set aside is then for these levels only,
+    // not for a full chain down to 1x1.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   atlas.Pixels().data());
+    // Outside the rows written so far the atlas is blank, as the smaller levels start out.
+    int firstRow = 0;
+    int rowCount = 0;
+    if (atlas.TakeDirtyRows(firstRow, rowCount)) {
+        _mips.Update(atlas.Pixels().data(), firstRow, rowCount);
+    }
+    for (int level = 1; level <= _mips.LevelCount(); ++level) {
+        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _mips.LevelSize(level), _mips.LevelSize(level), 0,
+                       GL_RGBA, GL_UNSIGNED_BYTE, _mips.LevelPixels(level));
+    }
 }
 
 GlAtlasTexture::~GlAtlasTexture() {

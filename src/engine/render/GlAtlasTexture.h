@@ -12,7 +12,8 @@ class TextureAtlas;
 // its mip levels with it.
 class GlAtlasTexture {
 public:
-    explicit GlAtlasTexture(const TextureAtlas& atlas);
+    // Takes the atlas's changed rows: they are on the GPU from the start.
+    explicit GlAtlasTexture(TextureAtlas& atlas);
     ~GlAtlasTexture();
     GlAtlasTexture(const GlAtlasTexture&) = delete;
     GlAtlasTexture& operator=(const GlAtlasTexture&) = delete;
