@@ -68,6 +68,12 @@ constexpr const char* kLevel = "scenes/levels/Level01.json";
 Timings g_game;
 Timings g_bare;
 double g_gameAllocations = 0.0;
+// What the program's start pays for drawing: the renderer made (shaders, font, sprites, the atlas on
+// the GPU) and the first frame, which prepares whatever the driver prepares lazily.
+struct Startup {
+    double createMs = 0.0;
+    double firstFrameMs = 0.0;
+} g_startup;
 std::size_t g_triangles = 0;
 std::size_t g_quads = 0;
 
@@ -284,10 +290,13 @@ private:
             return;
         }
         ContentReport report;
+        const auto created = std::chrono::steady_clock::now();
         _renderer = GlRenderer::Create(content, report, _problem);
         if (!_renderer) {
             return;
         }
+        gl::Finish();
+        g_startup.createMs = Since(created);
         _engine.GetInput().SetScreenSize(kScreen);
         if (!BuildScene(content, report)) {
             _problem = "the scene is incomplete: " + report.ToString();
@@ -298,7 +307,8 @@ private:
             _renderer->Render(_engine.Scenes(), kScreen);
             _window->SwapBuffers();
         });
-        for (int i = 0; i < 60; ++i) {
+        g_startup.firstFrameMs = GameFrame();
+        for (int i = 1; i < 60; ++i) {
             GameFrame();
         }
         BuildBareFrame();
@@ -349,10 +359,14 @@ private:
         return !report.HasErrors();
     }
 
+    static double Since(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
     static double Finish(std::chrono::steady_clock::time_point start) {
         // The software renderer works behind the calls: a frame is done when GL says so.
         gl::Finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return Since(start);
     }
 
     std::string _problem;
@@ -384,6 +398,8 @@ void BM_GameAndBareFrames(benchmark::State& state) {
     state.counters["bare_p99_ms"] = g_bare.Percentile(0.99);
     state.counters["allocations_per_frame"] = g_gameAllocations;
     state.counters["triangles"] = static_cast<double>(g_triangles);
+    state.counters["renderer_create_ms"] = g_startup.createMs;
+    state.counters["first_frame_ms"] = g_startup.firstFrameMs;
 }
 
 // The time column is the game frame's; the bare frame drawn after each one is in the counters.
@@ -409,5 +425,7 @@ int main(int argc, char** argv) {
                 g_bare.Percentile(0.99));
     std::printf("ratio:        %.2f\n", game / bare);
     std::printf("allocations:  %.1f a game frame\n", g_gameAllocations);
+    std::printf("start-up:     renderer made in %.1f ms, first frame %.1f ms\n", g_startup.createMs,
+                g_startup.firstFrameMs);
     return 0;
 }
