@@ -2,8 +2,11 @@
 // models on screen, the sun's shadows, particle effects, bullet trails, health bars and a HUD, at
 // 540x960. Beside it, a bare instanced draw of as many triangles with the same lighting, which is
 // about the least any renderer could spend on that picture; our frame is reported as a ratio to it.
+// The two frames take turns, so that a change of load on a shared machine moves both alike.
 // Run under a display (xvfb-run -a); docs/performance.md has the command and the figures.
 #include <benchmark/benchmark.h>
+
+#include "support/AllocationCount.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -59,24 +63,19 @@ struct Timings {
     }
 };
 
-std::filesystem::path g_content;
+constexpr const char* kLevel = "scenes/levels/Level01.json";
+
 Timings g_game;
 Timings g_bare;
+double g_gameAllocations = 0.0;
+// What the program's start pays for drawing: the renderer made (shaders, font, sprites, the atlas on
+// the GPU) and the first frame, which prepares whatever the driver prepares lazily.
+struct Startup {
+    double createMs = 0.0;
+    double firstFrameMs = 0.0;
+} g_startup;
 std::size_t g_triangles = 0;
 std::size_t g_quads = 0;
-
-std::filesystem::path FindContent(const char* program) {
-    for (auto folder = std::filesystem::absolute(program).parent_path(); !folder.empty();
-         folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "content/scenes/Boot.json")) {
-            return folder / "content";
-        }
-        if (folder == folder.root_path()) {
-            break;
-        }
-    }
-    return "content";
-}
 
 // The look of a loaded tree without its game behaviour: nodes, transforms and the engine's
 // renderers and lights only, so no game component runs without the game around it.
@@ -184,11 +183,12 @@ void AddEffects(Scene& scene, TemplateLibrary& templates, ContentReport& report)
     };
     for (const Placement& placement : placements) {
         const TemplateLibrary::Lookup effect = templates.Get(placement.effect, report);
-        if (effect.root != nullptr) {
-            Node& node = scene.CreateNode(effect.root->Name());
-            CopyVisuals(*effect.root, node);
-            node.SetLocalPosition(placement.position);
+        if (effect.root == nullptr) {
+            return;
         }
+        Node& node = scene.CreateNode(effect.root->Name());
+        CopyVisuals(*effect.root, node);
+        node.SetLocalPosition(placement.position);
     }
     const TemplateLibrary::Lookup trail = templates.Get("templates/fx/BulletTrail.json", report);
     for (int i = 0; trail.root != nullptr && i < 8; ++i) {
@@ -217,6 +217,14 @@ public:
         const auto start = std::chrono::steady_clock::now();
         _engine.RunFrame(kFrameTime);
         return Finish(start);
+    }
+
+    // Allocations counted are those of the game frame alone.
+    double GameFrame(std::size_t& allocations) {
+        const std::size_t before = zm::test::AllocationCount();
+        const double milliseconds = GameFrame();
+        allocations += zm::test::AllocationCount() - before;
+        return milliseconds;
     }
 
     double BareFrame() {
@@ -272,38 +280,54 @@ public:
 
 private:
     RenderBench() {
+        const ContentRoot content(ZM_CONTENT_DIR);
+        if (!content.Exists(kLevel)) {
+            _problem = "no level to draw: " + content.FullPath(kLevel).string() + " is missing";
+            return;
+        }
         _window = SdlWindow::Open({kScreen, false, false, "Zombie Merge bench"}, _problem);
         if (!_window) {
             return;
         }
-        const ContentRoot content(g_content);
         ContentReport report;
+        const auto created = std::chrono::steady_clock::now();
         _renderer = GlRenderer::Create(content, report, _problem);
         if (!_renderer) {
             return;
         }
+        gl::Finish();
+        g_startup.createMs = Since(created);
         _engine.GetInput().SetScreenSize(kScreen);
-        BuildScene(content);
+        if (!BuildScene(content, report)) {
+            _problem = "the scene is incomplete: " + report.ToString();
+            _renderer.reset();
+            return;
+        }
         _engine.AddPhaseHook(FramePhase::Render, [this] {
             _renderer->Render(_engine.Scenes(), kScreen);
             _window->SwapBuffers();
         });
-        for (int i = 0; i < 60; ++i) {
+        g_startup.firstFrameMs = GameFrame();
+        for (int i = 1; i < 60; ++i) {
             GameFrame();
         }
         BuildBareFrame();
+        if (g_triangles == 0) {
+            _problem = "the first frames drew no meshes";
+            _renderer.reset();
+        }
     }
 
-    void BuildScene(const ContentRoot& content) {
+    // False with the problems in `report` when any of the content is missing or broken.
+    bool BuildScene(const ContentRoot& content, ContentReport& report) {
         ComponentRegistry registry;
         EngineComponents::Register(registry);
         Tarnwick::GameComponents::Register(registry);
-        ContentReport report;
         const LayerNames layers = LayerNames::Load(content, report);
         TemplateLibrary templates(content, registry, layers);
         const SceneLoader loader(content, registry, layers, {nullptr, &templates, nullptr});
         Scene& scene = _engine.Scenes().CreateScene("Level01", 1);
-        for (const auto& root : loader.Load("scenes/levels/Level01.json", report).Roots) {
+        for (const auto& root : loader.Load(kLevel, report).Roots) {
             CopyVisuals(*root, scene.CreateNode(root->Name()));
         }
         for (int i = 0; i < kZombies; ++i) {
@@ -311,7 +335,7 @@ private:
                 std::string("templates/enemies/skins/") + kSkins[i % std::size(kSkins)] + ".json";
             const TemplateLibrary::Lookup skin = templates.Get(path, report);
             if (skin.root == nullptr) {
-                continue;
+                return false;
             }
             Node& zombie = scene.CreateNode("Zombie");
             CopyVisuals(*skin.root, zombie.CreateChild("Model"));
@@ -332,12 +356,17 @@ private:
         interface.depth = 1.0f;
         AddHud(scene, interface);
         AddEffects(scene, templates, report);
+        return !report.HasErrors();
+    }
+
+    static double Since(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
     static double Finish(std::chrono::steady_clock::time_point start) {
         // The software renderer works behind the calls: a frame is done when GL says so.
         gl::Finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return Since(start);
     }
 
     std::string _problem;
@@ -347,41 +376,43 @@ private:
     RenderFrame _bare;
 };
 
-void Measure(benchmark::State& state, Timings& timings, double (RenderBench::*frame)()) {
+void BM_GameAndBareFrames(benchmark::State& state) {
     RenderBench& bench = RenderBench::Get();
     if (!bench.Ready()) {
         state.SkipWithError(bench.Problem().c_str());
         return;
     }
-    timings.milliseconds.clear();
+    g_game.milliseconds.clear();
+    g_bare.milliseconds.clear();
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        const double milliseconds = (bench.*frame)();
-        timings.milliseconds.push_back(milliseconds);
-        state.SetIterationTime(milliseconds / 1000.0);
+        const double game = bench.GameFrame(allocations);
+        g_game.milliseconds.push_back(game);
+        g_bare.milliseconds.push_back(bench.BareFrame());
+        state.SetIterationTime(game / 1000.0);
     }
-    state.counters["median_ms"] = timings.Percentile(0.5);
-    state.counters["p99_ms"] = timings.Percentile(0.99);
+    g_gameAllocations = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["game_median_ms"] = g_game.Percentile(0.5);
+    state.counters["game_p99_ms"] = g_game.Percentile(0.99);
+    state.counters["bare_median_ms"] = g_bare.Percentile(0.5);
+    state.counters["bare_p99_ms"] = g_bare.Percentile(0.99);
+    state.counters["allocations_per_frame"] = g_gameAllocations;
     state.counters["triangles"] = static_cast<double>(g_triangles);
+    state.counters["renderer_create_ms"] = g_startup.createMs;
+    state.counters["first_frame_ms"] = g_startup.firstFrameMs;
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    Measure(state, g_game, &RenderBench::GameFrame);
-}
-void BM_BareInstancedDraw(benchmark::State& state) {
-    Measure(state, g_bare, &RenderBench::BareFrame);
-}
-
-BENCHMARK(BM_GameFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareInstancedDraw)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+// The time column is the game frame's; the bare frame drawn after each one is in the counters.
+BENCHMARK(BM_GameAndBareFrames)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_content = FindContent(argv[0]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_game.milliseconds.empty() || g_bare.milliseconds.empty()) {
+        std::fprintf(stderr, "bench_render: nothing was timed: %s\n", RenderBench::Get().Problem().c_str());
         return 1;
     }
     const double game = g_game.Percentile(0.5);
@@ -393,5 +424,8 @@ int main(int argc, char** argv) {
     std::printf("bare draw:    median %.2f ms, p99 %.2f ms (the same triangles as instanced boxes)\n", bare,
                 g_bare.Percentile(0.99));
     std::printf("ratio:        %.2f\n", game / bare);
+    std::printf("allocations:  %.1f a game frame\n", g_gameAllocations);
+    std::printf("start-up:     renderer made in %.1f ms, first frame %.1f ms\n", g_startup.createMs,
+                g_startup.firstFrameMs);
     return 0;
 }

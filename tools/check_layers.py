@@ -61,7 +61,11 @@ EXCEPTIONS = [
     ("engine/scene/Component.cpp", "engine/runtime/Engine.h",
      "a component reaches the engine that runs it for its routines and its deferred destruction"),
     ("engine/scene/Node.cpp", "engine/runtime/Engine.h",
-     "a node reaches the engine that runs it for its deferred destruction"),
+     "a node reaches the engine that runs it for its deferred destruction and to say that the "
+     "hierarchy changed"),
+    ("engine/scene/Scene.cpp", "engine/runtime/Engine.h",
+     "a scene tells the engine that runs it that its roots changed, so the kept component lists "
+     "are collected again"),
     ("engine/render/FrameBuilder.cpp", "engine/ui/",
      "the frame draws the canvases, and a canvas places itself in front of its camera (render/Camera)"),
     ("engine/render/CanvasBatcher.cpp", "engine/ui/",

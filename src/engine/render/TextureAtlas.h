@@ -33,7 +33,8 @@ public:
 
     int Size() const { return _size; }
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
-    // The band of rows written since the last call; false when nothing changed.
+    // The band of rows written since the last call; false when nothing changed. Rows outside every
+    // band taken so far are blank.
     bool TakeDirtyRows(int& firstRow, int& rowCount);
 
 private:

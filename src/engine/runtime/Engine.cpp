@@ -129,6 +129,13 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::CollectComponents() {
+    // ExecutionOrder is a property of a component's type, so a kept list stays sorted.
+    if (!_collectedStale) {
+        return;
+    }
+    _collectedStale = false;
+    _collectedAllStarted = false;
+    ++_collectionCount;
     _collected.clear();
     std::uint32_t sequence = 0;
     for (std::size_t s = 0; s < _scenes.SceneCount(); ++s) {
@@ -157,6 +164,9 @@ void Engine::CollectFrom(Node& node, std::uint32_t& sequence) {
 }
 
 void Engine::CallCollected(Call call) {
+    if (call == Call::Start && _collectedAllStarted) {
+        return;
+    }
     // Components destroyed or disabled earlier in the walk are skipped; their memory stays valid
     // until the release step, so the pointers here cannot dangle.
     for (std::size_t i = 0; i < _collected.size(); ++i) {
@@ -187,6 +197,11 @@ void Engine::CallCollected(Call call) {
                 break;
         }
     }
+    // A component skipped in this walk was disabled or destroyed, which made the list stale; so
+    // with the list unchanged, every component on it has started.
+    if (call == Call::Start) {
+        _collectedAllStarted = !_collectedStale;
+    }
 }
 
 void Engine::QueueDestroy(Object& object) {
@@ -194,6 +209,10 @@ void Engine::QueueDestroy(Object& object) {
 }
 
 void Engine::ReleaseDestroyed() {
+    if (!_pendingDestroy.empty()) {
+        // The lists must not keep pointers to what is released now.
+        InvalidateCollectedComponents();
+    }
     // OnDestroy may destroy more objects; keep going until nothing is pending.
     while (!_pendingDestroy.empty()) {
         _releasing.swap(_pendingDestroy);

@@ -102,6 +102,12 @@ public:
 
     // Called by Node and Component; released in step 9.
     void QueueDestroy(Object& object);
+    // Called by nodes, components and scenes when the set of active components or their hierarchy
+    // order may have changed; the ordered lists are collected again before the next phase walks them.
+    void InvalidateCollectedComponents() { _collectedStale = true; }
+    // How many times the ordered lists were collected since the engine started: a steady scene keeps
+    // its lists, so this stays put from frame to frame.
+    std::size_t CollectionCount() const { return _collectionCount; }
     // Releases every scene and its objects with their OnDisable/OnDestroy calls.
     void Shutdown();
 
@@ -141,7 +147,11 @@ private:
     Subscription _hapticsSection;
     std::unique_ptr<PointerEventSystem> _uiEvents;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
+    // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
+    bool _collectedStale = true;
+    bool _collectedAllStarted = false;
+    std::size_t _collectionCount = 0;
     std::vector<Handle<Object>> _pendingDestroy;
     std::vector<Handle<Object>> _releasing;
     double _fixedAccumulator = 0.0;

@@ -54,6 +54,7 @@ void Component::Destroy() {
     StopAllRoutines();
     StopAllTweens();
     if (Engine* engine = GetEngine()) {
+        engine->InvalidateCollectedComponents();
         engine->QueueDestroy(*this);
     }
 }
@@ -69,15 +70,23 @@ void Component::SyncLifecycle() {
     const bool live = isLive();
     const bool shouldBeEnabled = live && _enabled;
     if (shouldBeEnabled && !_onEnableCalled) {
-        _onEnableCalled = true;
+        SetActiveAndEnabled(true);
         OnEnable();
     } else if (!shouldBeEnabled && _onEnableCalled) {
-        _onEnableCalled = false;
+        SetActiveAndEnabled(false);
         OnDisable();
     }
     if (!live && _awakeCalled) {
         StopAllRoutines();
         StopAllTweens();
+    }
+}
+
+void Component::SetActiveAndEnabled(bool activeAndEnabled) {
+    _onEnableCalled = activeAndEnabled;
+    // The engine calls only active and enabled components, from lists it keeps between frames.
+    if (Engine* engine = GetEngine()) {
+        engine->InvalidateCollectedComponents();
     }
 }
 
@@ -90,7 +99,7 @@ void Component::Release() {
     StopAllRoutines();
     StopAllTweens();
     if (_onEnableCalled) {
-        _onEnableCalled = false;
+        SetActiveAndEnabled(false);
         OnDisable();
     }
     if (_awakeCalled) {

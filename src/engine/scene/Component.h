@@ -80,6 +80,7 @@ private:
 
     // Brings the lifecycle in line with the node's state: Awake, OnEnable or OnDisable as needed.
     void SyncLifecycle();
+    void SetActiveAndEnabled(bool activeAndEnabled);
     void RunStart();
     void Release();
 

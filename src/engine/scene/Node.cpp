@@ -47,6 +47,12 @@ bool Node::IsLive() const {
     return scene != nullptr && scene->GetEngine() != nullptr;
 }
 
+void Node::InvalidateEngineLists() const {
+    if (Scene* scene = GetScene()) {
+        scene->InvalidateEngineLists();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
@@ -100,9 +106,12 @@ void Node::SetSiblingIndex(std::size_t index) {
     siblings.erase(found);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    InvalidateEngineLists();
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
+    // Also covers re-parenting, which detaches first.
+    InvalidateEngineLists();
     if (_parent != nullptr) {
         auto& siblings = _parent->_children;
         auto found =
@@ -171,6 +180,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child, bool keepWorldPose) {
     }
     adopted.MarkWorldDirty();
     adopted.RefreshHierarchyState();
+    adopted.InvalidateEngineLists();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -357,6 +367,7 @@ void Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._node = this;
     _components.push_back(std::move(component));
+    InvalidateEngineLists();
     added.SyncLifecycle();
 }
 
@@ -380,6 +391,7 @@ void Node::Destroy() {
         return;
     }
     MarkDestroyRequestedRecursive();
+    engine->InvalidateCollectedComponents();
     engine->QueueDestroy(*this);
 }
 

@@ -118,6 +118,9 @@ private:
 
     void MarkWorldDirty() const;
     void UpdateWorldCache() const;
+    // The engine running this node's scene keeps its components in hierarchy order; this tells it
+    // the order or the set may have changed.
+    void InvalidateEngineLists() const;
     void RefreshHierarchyState();
     void SyncComponents();
     void MarkDestroyRequestedRecursive();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void Scene::InsertRoot(std::unique_ptr<Node> root, std::size_t index) {
                   std::move(root));
     added.MarkWorldDirty();
     added.RefreshHierarchyState();
+    InvalidateEngineLists();
 }
 
 std::unique_ptr<Node> Scene::TakeRoot(Node& root) {
@@ -36,10 +38,17 @@ std::unique_ptr<Node> Scene::TakeRoot(Node& root) {
     if (found == _roots.end()) {
         return nullptr;
     }
+    InvalidateEngineLists();
     std::unique_ptr<Node> taken = std::move(*found);
     _roots.erase(found);
     taken->_rootScene = nullptr;
     return taken;
+}
+
+void Scene::InvalidateEngineLists() const {
+    if (_engine != nullptr) {
+        _engine->InvalidateCollectedComponents();
+    }
 }
 
 }  // namespace engine

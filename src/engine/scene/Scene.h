@@ -35,6 +35,8 @@ private:
 
     std::unique_ptr<Node> TakeRoot(Node& root);
     void InsertRoot(std::unique_ptr<Node> root, std::size_t index);
+    // The engine keeps the components of its scenes in hierarchy order; roots moved change it.
+    void InvalidateEngineLists() const;
 
     Engine* _engine;
     std::string _name;
