@@ -35,6 +35,9 @@ public:
     std::string_view TypeName() const override { return "LevelDesignController"; }
 
     static void DeclareFields(engine::FieldList<LevelDesignController>& fields);
+    // A zombie below the controller's node that no stage lists is a warning: it would stay hidden
+    // and its stage would clear without it.
+    void Validate(const engine::JsonReader& source) const;
 
 private:
     // The first stage after `stage` that has an end point, or Stages.size().

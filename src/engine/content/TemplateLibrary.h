@@ -23,7 +23,12 @@ public:
     struct Lookup {
         const Node* root = nullptr;
         bool cycle = false;  // the template is being read right now: an instance contains itself
+        bool tooDeep = false;  // reading it would nest templates more than kMaxNesting deep
     };
+
+    // Templates inside templates inside ...: each level is a file read while the one that instances
+    // it waits, so the chain is bounded. The shipped levels nest 2 deep.
+    static constexpr int kMaxNesting = 32;
 
     TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
                     RecordStore* records = nullptr, const ReferenceChecker* references = nullptr);
@@ -46,6 +51,7 @@ private:
     RecordStore* _records;
     const ReferenceChecker* _references;
     std::map<std::string, Entry, std::less<>> _entries;
+    int _nesting = 0;  // templates being read right now, one inside the other
 };
 
 }  // namespace engine
