@@ -47,8 +47,9 @@ std::string TreePath(const engine::Node& node) {
 bool IsInAGroup(const std::vector<StageData>& stages, const EnemyController* enemy) {
     return std::any_of(stages.begin(), stages.end(), [enemy](const StageData& stage) {
         const EnemyList& enemies = stage.EnemiesGroup.Enemies;
-        return std::any_of(enemies.begin(), enemies.end(),
-                           [enemy](const engine::Handle<EnemyController>& listed) { return listed.Get() == enemy; });
+        return std::any_of(
+            enemies.begin(), enemies.end(),
+            [enemy](const engine::Handle<EnemyController>& listed) { return listed.Get() == enemy; });
     });
 }
 

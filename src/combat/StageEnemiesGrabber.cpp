@@ -244,7 +244,8 @@ Json* StageEnemiesGrabber::FindControllerJson(Json& node, const std::string& pat
             if (!child.is_object()) {
                 continue;
             }
-            if (Json* inChild = FindControllerJson(child, fmt::format("{}{}[{}].", path, list, i), found, error)) {
+            if (Json* inChild =
+                    FindControllerJson(child, fmt::format("{}{}[{}].", path, list, i), found, error)) {
                 controller = inChild;
             }
         }

@@ -62,7 +62,8 @@ bool IsListed(const nlohmann::ordered_json& document, const std::string& type) {
 // Nothing is done with an enemy kind's damage string yet; a kind without an EnemyDatas entry is
 // still worth telling the author about. The command refuses entries it cannot make sense of, as it
 // would refuse a table string.
-std::string CheckEnemyStrings(const nlohmann::ordered_json& document, UpgradesStringsParser::Outcome& outcome) {
+std::string CheckEnemyStrings(const nlohmann::ordered_json& document,
+                              UpgradesStringsParser::Outcome& outcome) {
     const auto strings = document.find("_enemiesParseStrings");
     if (strings == document.end() || !strings->is_array()) {
         return {};

@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-// A path this long names the place well enough; the middle of a deeper one is left out.
-constexpr std::size_t kPathHead = 4;
-constexpr std::size_t kPathTail = 2;
+// A path of more steps (keys and indices) than any real file has is shortened to its head and tail.
+constexpr std::size_t kLongestPath = 24;
+constexpr std::size_t kPathHead = 8;
+constexpr std::size_t kPathTail = 4;
 
 // Builds the document with nlohmann's own DOM builder and keeps track of where it is, so that a
 // problem can be named by its JSON path.
@@ -57,7 +58,8 @@ public:
         return _dom.key(name);
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& token, const nlohmann::json::exception& error) {
+    bool parse_error(std::size_t /*position*/, const std::string& token,
+                     const nlohmann::json::exception& error) {
         // Error 406 is a number that does not fit a double ("1e999"): the one problem of a value
         // rather than of the syntax, so it is named by the value's path.
         if (error.id == 406) {
@@ -86,8 +88,9 @@ private:
 
     bool Open(bool isObject) {
         if (_frames.size() >= ContentJsonParser::kMaxDepth) {
-            _report.Error(_file, PathOfNext(),
-                          fmt::format("nested deeper than {} arrays and objects", ContentJsonParser::kMaxDepth));
+            _report.Error(
+                _file, PathOfNext(),
+                fmt::format("nested deeper than {} arrays and objects", ContentJsonParser::kMaxDepth));
             return false;
         }
         Value();
@@ -110,7 +113,7 @@ private:
         }
         std::string path;
         for (std::size_t i = 0; i < segments.size(); ++i) {
-            if (segments.size() > kPathHead + kPathTail && i == kPathHead) {
+            if (segments.size() > kLongestPath && i == kPathHead) {
                 path += "...";
                 i = segments.size() - kPathTail;
                 path += segments[i].starts_with('.') ? segments[i].substr(1) : segments[i];

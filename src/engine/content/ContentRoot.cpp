@@ -18,7 +18,8 @@ std::filesystem::path ContentRoot::FullPath(std::string_view contentPath) const 
 
 bool ContentRoot::Exists(std::string_view contentPath) const {
     std::error_code ignored;
-    return ContentPath::IsValid(contentPath) && std::filesystem::is_regular_file(FullPath(contentPath), ignored);
+    return ContentPath::IsValid(contentPath) &&
+           std::filesystem::is_regular_file(FullPath(contentPath), ignored);
 }
 
 std::optional<std::string> ContentRoot::ReadText(std::string_view contentPath, ContentReport& report) const {

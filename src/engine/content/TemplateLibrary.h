@@ -22,7 +22,7 @@ class TemplateLibrary {
 public:
     struct Lookup {
         const Node* root = nullptr;
-        bool cycle = false;  // the template is being read right now: an instance contains itself
+        bool cycle = false;    // the template is being read right now: an instance contains itself
         bool tooDeep = false;  // reading it would nest templates more than kMaxNesting deep
     };
 
