@@ -166,6 +166,19 @@ void WriteTemplateChain(const TempDir& dir, int length) {
     dir.Write(fmt::format("content/templates/chain/C{:04}.json", length), R"({"nodes": [{"name": "End"}]})");
 }
 
+// Template k's root has an instance of template k - 1 as its child. Read in name order, each file
+// finds the one it instances read already, so the files nest only two deep while the tree grows.
+void WriteGrowingTemplates(const TempDir& dir, int count) {
+    dir.Write("content/templates/tree/T0000.json", R"({"nodes": [{"name": "Leaf"}]})");
+    for (int i = 1; i < count; ++i) {
+        dir.Write(
+            fmt::format("content/templates/tree/T{:04}.json", i),
+            fmt::format(
+                R"({{"nodes": [{{"name": "T{}", "children": [{{"template": "templates/tree/T{:04}.json"}}]}}]}})",
+                i, i - 1));
+    }
+}
+
 std::size_t CountLines(const std::string& output, const std::string& line) {
     std::size_t count = 0;
     std::istringstream lines(output);
@@ -226,11 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TempDir& dir) { dir.Write("content/templates/Deep.json", NestedChildren(20000)); },
                   2,
                   "content/templates/Deep.json: nodes[0].children[0].children[0].children[0]...children[0]."
-                  "children[0]: nested deeper than 256 arrays and objects"},
+                  "children[0]: nested deeper than 128 arrays and objects"},
         Hostility{
             "TemplateChain", [](const TempDir& dir) { WriteTemplateChain(dir, 1000); }, 2,
-            "content/templates/chain/C0031.json: nodes[0].children[0].template: templates nest more than 32 "
-            "deep here; \"templates/chain/C0032.json\" is not read"},
+            "content/templates/chain/C0015.json: nodes[0].children[0].template: templates nest more than 16 "
+            "deep here; \"templates/chain/C0016.json\" is not read"},
+        Hostility{
+            "TemplateTreeTooDeep", [](const TempDir& dir) { WriteGrowingTemplates(dir, 300); }, 2,
+            "content/templates/tree/T0128.json: nodes[0]: the tree is 129 nodes deep with the templates it "
+            "instances; at most 128"},
         Hostility{
             "AbsoluteInstanceTemplate",
             [](const TempDir& dir) {

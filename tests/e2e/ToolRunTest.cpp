@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(R"({"PlayerDatas": {"WeaponCost": [1e999]}, )") + kTableStrings + "}",
                 "PlayerDatas.WeaponCost[0]: number out of range: 1e999"},
         Refusal{"ParseStringsDeepJson", "parse-strings", NestedArrays(200000),
-                "_playerParseStrings[0][0][0][0][0][0][0]...[0][0][0][0]: nested deeper than 256 arrays and "
+                "_playerParseStrings[0][0][0][0][0][0][0]...[0][0][0][0]: nested deeper than 128 arrays and "
                 "objects"},
         Refusal{"ParseStringsDamageOfNoType", "parse-strings",
                 std::string("{") + kTableStrings +

@@ -21,8 +21,10 @@ namespace engine {
 //     _weapons[0].ShootingRate: number out of range: 1e999
 class ContentJsonParser {
 public:
-    // Arrays and objects inside one another; the shipped content nests about 20 deep.
-    static constexpr std::size_t kMaxDepth = 256;
+    // Arrays and objects inside one another; the shipped content nests at most 22 deep. A node
+    // takes two (its object and its children), so a file holds at most 63 levels of nodes, which
+    // bounds the scene loader's recursion through a file.
+    static constexpr std::size_t kMaxDepth = 128;
 
     // Json is nlohmann::json or nlohmann::ordered_json.
     template <class Json>

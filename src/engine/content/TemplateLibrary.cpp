@@ -1,10 +1,25 @@
 #include "engine/content/TemplateLibrary.h"
 
+#include <algorithm>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/content/SceneLoader.h"
 
 namespace engine {
+namespace {
+
+// Counted from the node itself (a leaf is 1 deep).
+std::size_t TreeDepth(const Node& node) {
+    std::size_t deepest = 0;
+    for (const auto& child : node.Children()) {
+        deepest = std::max(deepest, TreeDepth(*child));
+    }
+    return deepest + 1;
+}
+
+}  // namespace
 
 TemplateLibrary::TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry,
                                  const LayerNames& layers, RecordStore* records,
@@ -29,10 +44,14 @@ TemplateLibrary::Lookup TemplateLibrary::Get(std::string_view path, ContentRepor
         ++_nesting;
         SceneFile file = loader.Build(*json, path, report);
         --_nesting;
-        if (file.Roots.size() == 1) {
-            entry.root = std::move(file.Roots.front());
-        } else {
+        if (file.Roots.size() != 1) {
             report.Error(std::string(path), "nodes", "a template file holds exactly one root node");
+        } else if (const std::size_t depth = TreeDepth(*file.Roots.front()); depth > kMaxTreeDepth) {
+            report.Error(std::string(path), "nodes[0]",
+                         fmt::format("the tree is {} nodes deep with the templates it instances; at most {}",
+                                     depth, kMaxTreeDepth));
+        } else {
+            entry.root = std::move(file.Roots.front());
         }
     }
     entry.loading = false;

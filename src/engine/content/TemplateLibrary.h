@@ -28,7 +28,11 @@ public:
 
     // Templates inside templates inside ...: each level is a file read while the one that instances
     // it waits, so the chain is bounded. The shipped levels nest 2 deep.
-    static constexpr int kMaxNesting = 32;
+    static constexpr int kMaxNesting = 16;
+    // Nodes from a template's root down to its deepest leaf, the nodes of its instances included;
+    // the shipped templates are at most 9 deep. Copies, destruction and every walk of a tree
+    // recurse along it.
+    static constexpr std::size_t kMaxTreeDepth = 128;
 
     TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
                     RecordStore* records = nullptr, const ReferenceChecker* references = nullptr);

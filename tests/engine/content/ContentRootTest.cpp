@@ -78,7 +78,7 @@ TEST_F(ContentRootTest, ReadsNestingUpToTheLimit) {
     EXPECT_FALSE(root.ReadJson("configs/B.json", report).has_value());
     EXPECT_EQ(report.Lines(), std::vector<std::string>{
                                   "content/configs/B.json: [0][0][0][0][0][0][0][0]...[0][0][0][0]: nested "
-                                  "deeper than 256 arrays and objects"});
+                                  "deeper than 128 arrays and objects"});
 }
 
 TEST_F(ContentRootTest, WarnsOfKeysWrittenTwiceAndKeepsTheLast) {
