@@ -11,6 +11,7 @@
 #include "combat/LevelDesignController.h"
 #include "engine/components/EngineComponents.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentJsonParser.h"
 #include "engine/content/ContentJsonWriter.h"
 #include "engine/content/ContentReport.h"
 #include "engine/content/ContentRoot.h"
@@ -36,18 +37,14 @@ Outcome Failure(const std::filesystem::path& file, std::string_view error) {
     return outcome;
 }
 
+// Duplicate keys are left out: the engine's read of the same file reports them as notes.
 std::optional<Json> ReadDocument(const std::filesystem::path& file, std::string& error) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        error = "cannot read the file";
-        return std::nullopt;
+    engine::ContentReport report;
+    std::optional<Json> document = engine::ContentJsonParser::ParseFile<Json>(file, report);
+    if (!document) {
+        error = report.FirstError()->PathAndText();
     }
-    try {
-        return Json::parse(input, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& parseError) {
-        error = engine::ContentRoot::ParseErrorText(parseError);
-        return std::nullopt;
-    }
+    return document;
 }
 
 template <class T>
@@ -79,7 +76,8 @@ const engine::Node* Resolve(const engine::SceneFile& scene, std::string_view pat
 std::vector<std::string> NotesOf(const engine::ContentReport& report) {
     std::vector<std::string> notes;
     for (const engine::ContentProblem& problem : report.Problems()) {
-        if (problem.Path.find(kRewrittenPath) == std::string::npos) {
+        // The controller's warning about zombies in no group sits on its Stages.
+        if (problem.Path.find(kRewrittenPath) == std::string::npos && !problem.Path.ends_with(".Stages")) {
             notes.push_back(problem.Format());
         }
     }
@@ -215,11 +213,22 @@ std::filesystem::path StageEnemiesGrabber::FindContentFolder(const std::filesyst
     return start;
 }
 
-Json* StageEnemiesGrabber::FindControllerJson(Json& node, int& found) {
+Json* StageEnemiesGrabber::FindControllerJson(Json& node, const std::string& path, int& found,
+                                              std::string& error) {
     Json* controller = nullptr;
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
-        for (Json& component : *components) {
-            if (component.is_object() && component.value("type", std::string()) == kControllerType) {
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            Json& component = (*components)[i];
+            const auto type = component.is_object() ? component.find("type") : component.end();
+            if (type == component.end()) {
+                continue;
+            }
+            if (!type->is_string()) {
+                error = fmt::format("{}components[{}].type: expected a component type name, got {}", path, i,
+                                    engine::JsonReader::Describe(*type));
+                return nullptr;
+            }
+            if (*type == kControllerType) {
                 controller = &component;
                 ++found;
             }
@@ -230,11 +239,13 @@ Json* StageEnemiesGrabber::FindControllerJson(Json& node, int& found) {
         if (children == node.end() || !children->is_array()) {
             continue;
         }
-        for (Json& child : *children) {
+        for (std::size_t i = 0; i < children->size() && error.empty(); ++i) {
+            Json& child = (*children)[i];
             if (!child.is_object()) {
                 continue;
             }
-            if (Json* inChild = FindControllerJson(child, found)) {
+            if (Json* inChild =
+                    FindControllerJson(child, fmt::format("{}{}[{}].", path, list, i), found, error)) {
                 controller = inChild;
             }
         }
@@ -257,7 +268,10 @@ StageEnemiesGrabber::Outcome StageEnemiesGrabber::GrabFile(const std::filesystem
         return Failure(levelFile, error);
     }
     int written = 0;
-    Json* controllerJson = FindControllerJson(*document, written);
+    Json* controllerJson = FindControllerJson(*document, "", written, error);
+    if (!error.empty()) {
+        return Failure(levelFile, error);
+    }
     if (written != 1) {
         return Failure(
             levelFile,

@@ -44,8 +44,11 @@ public:
 
 private:
     static std::filesystem::path FindContentFolder(const std::filesystem::path& levelFile);
-    // The JSON object of the file's one LevelDesignController, or null.
-    static nlohmann::ordered_json* FindControllerJson(nlohmann::ordered_json& node, int& found);
+    // The JSON object of the file's one LevelDesignController, or null. A component whose type is
+    // not a string stops the search with `error`, named by its JSON path (`path` is the node's,
+    // "" or ending in ".").
+    static nlohmann::ordered_json* FindControllerJson(nlohmann::ordered_json& node, const std::string& path,
+                                                      int& found, std::string& error);
 };
 
 }  // namespace Tarnwick

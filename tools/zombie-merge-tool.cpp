@@ -1,9 +1,11 @@
 // Authoring commands, run from a terminal on content files:
 //     zombie-merge-tool parse-strings FILE
 //     zombie-merge-tool grab-stage-enemies LEVEL_FILE
+//     zombie-merge-tool --help
 // Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <span>
 #include <string_view>
 
@@ -71,12 +73,22 @@ constexpr std::array<Command, 2> kCommands{{
      &GrabStageEnemies},
 }};
 
-int Usage() {
-    fmt::print(stderr, "usage: zombie-merge-tool COMMAND [ARGUMENTS]\n");
+void PrintUsage(std::FILE* stream) {
+    fmt::print(stream, "usage: zombie-merge-tool COMMAND [ARGUMENTS]\n");
     for (const Command& command : kCommands) {
-        fmt::print(stderr, "  {} {}  {}\n", command.Name, command.Arguments, command.Summary);
+        fmt::print(stream, "  {} {}  {}\n", command.Name, command.Arguments, command.Summary);
     }
-    return kBadInput;
+}
+
+int Run(const Command& command, std::span<char* const> arguments) {
+    // The commands check what they read; this is the last line of defence, so that no input ends
+    // the program with an abort and a half-written message.
+    try {
+        return command.Run(arguments);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zombie-merge-tool: {}: {}\n", command.Name, error.what());
+        return kBadInput;
+    }
 }
 
 }  // namespace
@@ -84,14 +96,19 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
     if (arguments.size() < 2) {
-        return Usage();
+        PrintUsage(stderr);
+        return kBadInput;
+    }
+    const std::string_view name = arguments[1];
+    if (name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return kOk;
     }
     for (const Command& command : kCommands) {
-        if (command.Name == arguments[1]) {
-            return command.Run(arguments.subspan(2));
+        if (command.Name == name) {
+            return Run(command, arguments.subspan(2));
         }
     }
-    fmt::print(stderr, "zombie-merge-tool: unknown command \"{}\"; run it alone for the list\n",
-               arguments[1]);
+    fmt::print(stderr, "zombie-merge-tool: unknown command \"{}\"; --help lists the commands\n", name);
     return kBadInput;
 }

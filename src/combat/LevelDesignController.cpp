@@ -35,7 +35,38 @@ EnemyList TakeBetween(std::vector<EnemyController*>& working, float from, float 
     return taken;
 }
 
+// "Stage/Zombies/Walker 1": the names from the top of the tree down to the node.
+std::string TreePath(const engine::Node& node) {
+    std::string path = node.Name();
+    for (const engine::Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent()) {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+bool IsInAGroup(const std::vector<StageData>& stages, const EnemyController* enemy) {
+    return std::any_of(stages.begin(), stages.end(), [enemy](const StageData& stage) {
+        const EnemyList& enemies = stage.EnemiesGroup.Enemies;
+        return std::any_of(
+            enemies.begin(), enemies.end(),
+            [enemy](const engine::Handle<EnemyController>& listed) { return listed.Get() == enemy; });
+    });
+}
+
 }  // namespace
+
+void LevelDesignController::Validate(const engine::JsonReader& source) const {
+    std::vector<EnemyController*> enemies;
+    GetNode().GetComponentsInChildren(enemies, /*includeInactive=*/true);
+    for (const EnemyController* enemy : enemies) {
+        if (!IsInAGroup(Stages, enemy)) {
+            source.Field("Stages").Warning(
+                fmt::format("the zombie \"{}\" is in no stage group: it stays hidden and its stage clears "
+                            "without it (grab-stage-enemies fills the groups)",
+                            TreePath(enemy->GetNode())));
+        }
+    }
+}
 
 void LevelDesignController::DeclareFields(engine::FieldList<LevelDesignController>& fields) {
     fields.Add("Stages", &LevelDesignController::Stages);

@@ -33,6 +33,9 @@ public:
     std::vector<std::size_t> GrabAllStageEnemies(std::span<EnemyController* const> enemies);
 
     static void DeclareFields(engine::FieldList<LevelDesignController>& fields);
+    // A zombie below the controller's node that no stage lists is a warning: it would stay hidden
+    // and its stage would clear without it.
+    void Validate(const engine::JsonReader& source) const;
 
 private:
     // The first stage after `stage` that has an end point, or Stages.size().

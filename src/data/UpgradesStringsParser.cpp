@@ -4,11 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
-#include "engine/content/ContentRoot.h"
+#include "engine/content/ContentJsonParser.h"
+#include "engine/content/ContentJsonWriter.h"
+#include "engine/content/JsonReader.h"
 
 namespace Tarnwick {
 namespace {
@@ -33,31 +34,62 @@ UpgradesStringsParser::Outcome Failure(std::string error) {
     return {false, std::move(error), {}};
 }
 
-// Nothing is done with an enemy kind's damage string yet; a kind without an EnemyDatas entry is
-// still worth telling the author about.
-void CheckEnemyStrings(const nlohmann::ordered_json& document, UpgradesStringsParser::Outcome& outcome) {
-    const auto strings = document.find("_enemiesParseStrings");
+// A member that must be text if it is there: nothing when it is there as something else.
+std::optional<std::string> TextMember(const nlohmann::ordered_json& object, std::string_view name) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        return std::string();
+    }
+    if (!found->is_string()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+std::string ExpectedText(std::string_view path, const nlohmann::ordered_json& object, std::string_view name) {
+    return fmt::format("{}.{}: expected a string, got {}", path, name,
+                       engine::JsonReader::Describe(object.at(std::string(name))));
+}
+
+bool IsListed(const nlohmann::ordered_json& document, const std::string& type) {
     const auto datas = document.find("EnemyDatas");
+    return datas != document.end() && datas->is_array() &&
+           std::any_of(datas->begin(), datas->end(), [&](const nlohmann::ordered_json& data) {
+               return data.is_object() && TextMember(data, "Enemy") == type;
+           });
+}
+
+// Nothing is done with an enemy kind's damage string yet; a kind without an EnemyDatas entry is
+// still worth telling the author about. The command refuses entries it cannot make sense of, as it
+// would refuse a table string.
+std::string CheckEnemyStrings(const nlohmann::ordered_json& document,
+                              UpgradesStringsParser::Outcome& outcome) {
+    const auto strings = document.find("_enemiesParseStrings");
     if (strings == document.end() || !strings->is_array()) {
-        return;
+        return {};
     }
     for (std::size_t i = 0; i < strings->size(); ++i) {
+        const std::string path = fmt::format("_enemiesParseStrings[{}]", i);
         const nlohmann::ordered_json& entry = (*strings)[i];
-        const std::string damage = entry.value("Damage", std::string());
-        if (damage.empty() || damage == " ") {
+        if (!entry.is_object()) {
+            return fmt::format("{}: expected an object, got {}", path, engine::JsonReader::Describe(entry));
+        }
+        const std::optional<std::string> damage = TextMember(entry, "Damage");
+        if (!damage) {
+            return ExpectedText(path, entry, "Damage");
+        }
+        if (damage->empty() || *damage == " ") {
             continue;
         }
-        const std::string type = entry.value("Type", std::string());
-        const bool isListed =
-            datas != document.end() && datas->is_array() &&
-            std::any_of(datas->begin(), datas->end(), [&](const nlohmann::ordered_json& data) {
-                return data.is_object() && data.value("Enemy", std::string()) == type;
-            });
-        if (!isListed) {
-            outcome.Notes.push_back(
-                fmt::format("_enemiesParseStrings[{}].Type: no EnemyDatas entry for \"{}\"", i, type));
+        const std::optional<std::string> type = TextMember(entry, "Type");
+        if (!type) {
+            return ExpectedText(path, entry, "Type");
+        }
+        if (!IsListed(document, *type)) {
+            outcome.Notes.push_back(fmt::format("{}.Type: no EnemyDatas entry for \"{}\"", path, *type));
         }
     }
+    return {};
 }
 
 }  // namespace
@@ -116,29 +148,30 @@ UpgradesStringsParser::Outcome UpgradesStringsParser::ParseStrings(
         tables[std::string(table)] = *values;
     }
     Outcome outcome;
-    CheckEnemyStrings(upgradesController, outcome);
+    if (std::string error = CheckEnemyStrings(upgradesController, outcome); !error.empty()) {
+        return Failure(std::move(error));
+    }
     return outcome;
 }
 
 UpgradesStringsParser::Outcome UpgradesStringsParser::ParseFile(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        return Failure(fmt::format("{}: cannot read the file", file.string()));
+    // Comments are accepted on the way in; the rewritten file carries none.
+    engine::ContentReport report;
+    std::optional<nlohmann::ordered_json> document =
+        engine::ContentJsonParser::ParseFile<nlohmann::ordered_json>(file, report);
+    if (!document) {
+        return Failure(fmt::format("{}: {}", file.string(), report.FirstError()->PathAndText()));
     }
-    nlohmann::ordered_json document;
-    try {
-        // Comments are accepted on the way in; the rewritten file carries none.
-        document = nlohmann::ordered_json::parse(input, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        return Failure(fmt::format("{}: {}", file.string(), engine::ContentRoot::ParseErrorText(error)));
-    }
-    Outcome outcome = ParseStrings(document);
+    Outcome outcome = ParseStrings(*document);
     if (!outcome.IsOk) {
         outcome.Error = fmt::format("{}: {}", file.string(), outcome.Error);
         return outcome;
     }
+    for (const engine::ContentProblem& problem : report.Problems()) {
+        outcome.Notes.push_back(problem.PathAndText());
+    }
     std::ofstream output(file, std::ios::binary | std::ios::trunc);
-    output << document.dump(2) << '\n';
+    output << engine::ContentJsonWriter::Write(*document);
     if (!output) {
         return Failure(fmt::format("{}: cannot write the file", file.string()));
     }

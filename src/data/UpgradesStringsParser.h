@@ -35,8 +35,10 @@ public:
     // does not parse; the tables before it keep their new contents.
     static Outcome ParseStrings(nlohmann::ordered_json& upgradesController);
 
-    // Reads the file, runs ParseStrings and writes the file back, only when every table parsed, so
-    // a failed run leaves the file as it was. The error then starts with the file name.
+    // Reads the file (engine::ContentJsonParser), runs ParseStrings and writes the file back laid
+    // out by engine::ContentJsonWriter, only when every table parsed and every enemy damage entry
+    // made sense, so a failed run leaves the file as it was. The error then starts with the file
+    // name; duplicate keys in the file become notes.
     static Outcome ParseFile(const std::filesystem::path& file);
 };
 

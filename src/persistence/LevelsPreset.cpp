@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/ContentPath.h"
 #include "engine/content/ReferenceChecker.h"
 #include "engine/scene/SceneCatalog.h"
 
@@ -23,15 +24,15 @@ void LevelsPreset::DeclareFields(engine::FieldList<LevelsPreset>& fields) {
 
 void LevelsPreset::Validate(const engine::JsonReader& source) const {
     const engine::ReferenceChecker* files = source.Context().References;
-    if (files == nullptr) {
-        return;
-    }
     const engine::JsonReader entries = source.Field("levels");
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string path = ScenePath(levels[i].sceneName);
+        const engine::JsonReader name = entries.Element(i).Field("sceneName");
         // A level scene is a scene file, named by content path as a template is.
-        if (!levels[i].sceneName.empty() && !files->TemplateExists(path)) {
-            entries.Element(i).Field("sceneName").Error(fmt::format("no scene file \"{}\"", path));
+        if (!engine::ContentPath::IsValid(path)) {
+            name.Error(fmt::format("not a content path inside {}: \"{}\"", kLevelsFolder, path));
+        } else if (files != nullptr && !levels[i].sceneName.empty() && !files->TemplateExists(path)) {
+            name.Error(fmt::format("no scene file \"{}\"", path));
         }
     }
 }

@@ -3,6 +3,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <sstream>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "e2e/GameRun.h"
 #include "support/TempDir.h"
@@ -42,26 +46,42 @@ std::string Break(const std::string& text, const Breakage& breakage) {
     return text.substr(0, start) + breakage.replacement + text.substr(end);
 }
 
+// A copy of the shipped content under `dir`.
+fs::path CopyShippedContent(const TempDir& dir) {
+    const fs::path content = dir.Path() / "content";
+    fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    return content;
+}
+
+// The check of the content copy, and a start of the game on it, which reads the same report.
+struct Runs {
+    GameRun check;
+    GameRun start;
+};
+
+Runs CheckAndStart(const TempDir& dir, const fs::path& content) {
+    return {RunGame({"--check-content", "--content", content.string()}),
+            RunGame({"--headless", "--frames", "1", "--content", content.string(), "--data-dir",
+                     (dir.Path() / "data").string()})};
+}
+
 class BrokenContentTest : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenContentTest, IsReportedWithFilePathAndProblem) {
     const Breakage& breakage = GetParam();
     TempDir dir;
-    const fs::path content = dir.Path() / "content";
-    fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    const fs::path content = CopyShippedContent(dir);
     const fs::path file = content / breakage.file;
     const std::string original = ReadText(file);
     const std::string broken = Break(original, breakage);
     ASSERT_NE(broken, original) << "nothing to break: " << breakage.find;
     WriteText(file, broken);
 
-    GameRun check = RunGame({"--check-content", "--content", content.string()});
+    const auto [check, start] = CheckAndStart(dir, content);
     EXPECT_EQ(check.exitCode, 2) << check.output;
     EXPECT_NE(check.output.find(breakage.expected), std::string::npos) << check.output;
 
     // The game itself refuses to start on the same report.
-    GameRun start = RunGame({"--headless", "--frames", "1", "--content", content.string(), "--data-dir",
-                             (dir.Path() / "data").string()});
     EXPECT_EQ(start.exitCode, 2) << start.output;
     EXPECT_NE(start.output.find(breakage.expected), std::string::npos) << start.output;
 }
@@ -87,6 +107,197 @@ INSTANTIATE_TEST_SUITE_P(
                  false, R"("components": [{"type": "Game"}, )",
                  R"(content/templates/enemies/Walker.json: node "Walker": component Game cannot be copied)"}),
     [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
+
+// Content written to hurt the reader: each case damages a copy of the shipped content, and the check
+// must end with its exit status and name the fault in exactly one line, never abort or hang.
+struct Hostility {
+    const char* name;
+    void (*damage)(const TempDir& dir);  // the content copy is dir/content
+    int exitCode;
+    const char* expected;  // a whole line of the report
+};
+
+void PrintTo(const Hostility& hostility, std::ostream* stream) {
+    *stream << hostility.name;
+}
+
+// The text with "{dir}" standing for the fixture's folder, which only the running test knows.
+std::string InDir(const TempDir& dir, std::string text) {
+    constexpr std::string_view kDir = "{dir}";
+    if (const std::size_t at = text.find(kDir); at != std::string::npos) {
+        text.replace(at, kDir.size(), dir.Path().generic_string());
+    }
+    return text;
+}
+
+// Replaces the first `find` in a content file.
+void Replace(const TempDir& dir, const char* file, std::string_view find, std::string_view replacement) {
+    const fs::path path = fs::path("content") / file;
+    std::string text = ReadText(dir.Path() / path);
+    const std::size_t start = text.find(find);
+    ASSERT_NE(start, std::string::npos) << "nothing to replace in " << file << ": " << find;
+    text.replace(start, find.size(), InDir(dir, std::string(replacement)));
+    dir.Write(path, text);
+}
+
+// Both paths lead to the shipped template's file, from outside the content folder's rules.
+void InstanceFirstZombieFrom(const TempDir& dir, std::string_view templatePath) {
+    Replace(dir, "scenes/levels/Level01.json", R"("template": "templates/enemies/Walker.json")",
+            fmt::format(R"("template": "{}")", templatePath));
+}
+
+std::string NestedChildren(int depth) {
+    std::string text = R"({"nodes": [)";
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "Child", "children": [)";
+    }
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+// Template k's root has an instance of template k + 1 as its child.
+void WriteTemplateChain(const TempDir& dir, int length) {
+    for (int i = 0; i < length; ++i) {
+        dir.Write(
+            fmt::format("content/templates/chain/C{:04}.json", i),
+            fmt::format(
+                R"({{"nodes": [{{"name": "C{}", "children": [{{"template": "templates/chain/C{:04}.json"}}]}}]}})",
+                i, i + 1));
+    }
+    dir.Write(fmt::format("content/templates/chain/C{:04}.json", length), R"({"nodes": [{"name": "End"}]})");
+}
+
+// Template k's root has an instance of template k - 1 as its child. Read in name order, each file
+// finds the one it instances read already, so the files nest only two deep while the tree grows.
+void WriteGrowingTemplates(const TempDir& dir, int count) {
+    dir.Write("content/templates/tree/T0000.json", R"({"nodes": [{"name": "Leaf"}]})");
+    for (int i = 1; i < count; ++i) {
+        dir.Write(
+            fmt::format("content/templates/tree/T{:04}.json", i),
+            fmt::format(
+                R"({{"nodes": [{{"name": "T{}", "children": [{{"template": "templates/tree/T{:04}.json"}}]}}]}})",
+                i, i - 1));
+    }
+}
+
+std::size_t CountLines(const std::string& output, const std::string& line) {
+    std::size_t count = 0;
+    std::istringstream lines(output);
+    for (std::string each; std::getline(lines, each);) {
+        count += each == line ? 1 : 0;
+    }
+    return count;
+}
+
+class HostileContentTest : public ::testing::TestWithParam<Hostility> {};
+
+TEST_P(HostileContentTest, GetsOneClearLine) {
+    const Hostility& hostility = GetParam();
+    TempDir dir;
+    const fs::path content = CopyShippedContent(dir);
+    hostility.damage(dir);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    const auto [check, start] = CheckAndStart(dir, content);
+    EXPECT_EQ(check.exitCode, hostility.exitCode) << check.output;
+    EXPECT_EQ(CountLines(check.output, InDir(dir, hostility.expected)), 1u) << check.output;
+    // The game stops on errors as the check does, and starts despite warnings.
+    EXPECT_EQ(start.exitCode, hostility.exitCode) << start.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, HostileContentTest,
+    ::testing::Values(
+        Hostility{"NumberTooLarge",
+                  [](const TempDir& dir) {
+                      Replace(dir, "configs/WeaponsDataContainer.json", R"("ShootingRate": )",
+                              R"("ShootingRate": 1e999, "Unused": )");
+                  },
+                  2,
+                  "content/configs/WeaponsDataContainer.json: _weapons[0].ShootingRate: number out of range: "
+                  "1e999"},
+        Hostility{"NegativeNumberTooLargeInAScene",
+                  [](const TempDir& dir) {
+                      Replace(dir, "scenes/levels/Level01.json", R"("position": [)",
+                              R"("position": [-1e400, )");
+                  },
+                  2,
+                  "content/scenes/levels/Level01.json: nodes[0].children[0].children[1].position[0]: "
+                  "number out of range: -1e400"},
+        Hostility{"SelfLinkedTemplate",
+                  [](const TempDir& dir) {
+                      fs::create_symlink("Loop.json", dir.Path() / "content/templates/Loop.json");
+                  },
+                  2, "content/templates/Loop.json: cannot read the file: Too many levels of symbolic links"},
+        Hostility{"SelfLinkedRecord",
+                  [](const TempDir& dir) {
+                      fs::create_symlink("Loop.json", dir.Path() / "content/configs/EnemyConfigs/Loop.json");
+                  },
+                  2,
+                  "content/configs/EnemyConfigs/Loop.json: cannot read the file: Too many levels of symbolic "
+                  "links"},
+        Hostility{"DeepChildren",
+                  [](const TempDir& dir) { dir.Write("content/templates/Deep.json", NestedChildren(20000)); },
+                  2,
+                  "content/templates/Deep.json: nodes[0].children[0].children[0].children[0]...children[0]."
+                  "children[0]: nested deeper than 128 arrays and objects"},
+        Hostility{
+            "TemplateChain", [](const TempDir& dir) { WriteTemplateChain(dir, 1000); }, 2,
+            "content/templates/chain/C0015.json: nodes[0].children[0].template: templates nest more than 16 "
+            "deep here; \"templates/chain/C0016.json\" is not read"},
+        Hostility{
+            "TemplateTreeTooDeep", [](const TempDir& dir) { WriteGrowingTemplates(dir, 300); }, 2,
+            "content/templates/tree/T0128.json: nodes[0]: the tree is 129 nodes deep with the templates it "
+            "instances; at most 128"},
+        Hostility{
+            "AbsoluteInstanceTemplate",
+            [](const TempDir& dir) {
+                InstanceFirstZombieFrom(dir, "{dir}/content/templates/enemies/Walker.json");
+            },
+            2,
+            "content/scenes/levels/Level01.json: nodes[0].children[1].children[0].template: not a content "
+            "path: \"{dir}/content/templates/enemies/Walker.json\""},
+        Hostility{
+            "InstanceTemplateLeavingTheFolder",
+            [](const TempDir& dir) {
+                InstanceFirstZombieFrom(dir, "../content/templates/enemies/Walker.json");
+            },
+            2,
+            "content/scenes/levels/Level01.json: nodes[0].children[1].children[0].template: not a content "
+            "path: \"../content/templates/enemies/Walker.json\""},
+        Hostility{"LevelOutsideTheFolder",
+                  [](const TempDir& dir) {
+                      dir.Write("elsewhere/x.json",
+                                ReadText(dir.Path() / "content/scenes/levels/Level01.json"));
+                      Replace(dir, "configs/LevelsPreset.json", R"("sceneName": "Level01")",
+                              R"("sceneName": "../../../elsewhere/x")");
+                  },
+                  2,
+                  "content/configs/LevelsPreset.json: levels[0].sceneName: not a content path inside "
+                  "scenes/levels: "
+                  "\"scenes/levels/../../../elsewhere/x.json\""},
+        Hostility{
+            "DuplicateKey",
+            [](const TempDir& dir) {
+                Replace(dir, "configs/WeaponsDataContainer.json", R"("ShootingRate": )",
+                        R"("ShootingRate": 99, "ShootingRate": )");
+            },
+            0,
+            "warning: content/configs/WeaponsDataContainer.json: _weapons[0].ShootingRate: duplicate key in "
+            "one object; the last value wins"},
+        Hostility{
+            "ZombieInNoGroup",
+            [](const TempDir& dir) {
+                Replace(dir, "scenes/levels/Level01.json", R"("Stage/Zombies/Walker 1", )", "");
+            },
+            0,
+            "warning: content/scenes/levels/Level01.json: nodes[0].components[0].fields.Stages: the zombie "
+            "\"Stage/Zombies/Walker 1\" is in no stage group: it stays hidden and its stage clears without "
+            "it (grab-stage-enemies fills the groups)"}),
+    [](const ::testing::TestParamInfo<Hostility>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace zm::test

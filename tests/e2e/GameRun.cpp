@@ -23,10 +23,9 @@ std::string Quote(const std::string& argument) {
     quoted.push_back('\'');
     return quoted;
 }
-}  // namespace
 
-GameRun RunGame(const std::vector<std::string>& arguments) {
-    std::string command = Quote(ZM_GAME_BINARY);
+GameRun Run(const char* program, const std::vector<std::string>& arguments) {
+    std::string command = Quote(program);
     for (const std::string& argument : arguments) {
         command.push_back(' ');
         command.append(Quote(argument));
@@ -45,6 +44,16 @@ GameRun RunGame(const std::vector<std::string>& arguments) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+GameRun RunGame(const std::vector<std::string>& arguments) {
+    return Run(ZM_GAME_BINARY, arguments);
+}
+
+GameRun RunTool(const std::vector<std::string>& arguments) {
+    return Run(ZM_TOOL_BINARY, arguments);
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& path) {

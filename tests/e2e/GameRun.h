@@ -14,6 +14,8 @@ struct GameRun {
 
 // Runs the real program with the arguments and waits for it.
 GameRun RunGame(const std::vector<std::string>& arguments);
+// The same for the authoring commands, zombie-merge-tool.
+GameRun RunTool(const std::vector<std::string>& arguments);
 nlohmann::json ReadJson(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, const std::string& text);

@@ -3,7 +3,8 @@
 namespace engine {
 
 bool ContentPath::IsValid(std::string_view path) {
-    if (path.starts_with('/') || path.find('\\') != std::string_view::npos) {
+    if (path.starts_with('/') || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos) {
         return false;
     }
     std::size_t start = 0;

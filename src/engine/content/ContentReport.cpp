@@ -5,12 +5,12 @@
 namespace engine {
 
 std::string ContentProblem::Format() const {
-    std::string line = Severity == ContentSeverity::Warning ? "warning: " : "";
-    line += "content/" + File + ": ";
-    if (!Path.empty()) {
-        line += Path + ": ";
-    }
-    return line + Text;
+    const std::string severity = Severity == ContentSeverity::Warning ? "warning: " : "";
+    return severity + "content/" + File + ": " + PathAndText();
+}
+
+std::string ContentProblem::PathAndText() const {
+    return Path.empty() ? Text : Path + ": " + Text;
 }
 
 void ContentReport::Error(std::string file, std::string path, std::string text) {
@@ -20,6 +20,15 @@ void ContentReport::Error(std::string file, std::string path, std::string text) 
 
 void ContentReport::Warning(std::string file, std::string path, std::string text) {
     _problems.push_back({ContentSeverity::Warning, std::move(file), std::move(path), std::move(text)});
+}
+
+const ContentProblem* ContentReport::FirstError() const {
+    for (const ContentProblem& problem : _problems) {
+        if (problem.Severity == ContentSeverity::Error) {
+            return &problem;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::string> ContentReport::Lines() const {

@@ -18,6 +18,8 @@ struct ContentProblem {
     // "content/<file>: <path>: <text>", with "warning: " in front of warnings and the path left out
     // when the problem concerns the whole file.
     std::string Format() const;
+    // "<path>: <text>", or the text alone: for a tool that names the file its own way.
+    std::string PathAndText() const;
 };
 
 // Collects every problem a load finds. Loading never stops at the first problem: an author fixing
@@ -31,6 +33,7 @@ public:
     int ErrorCount() const { return _errorCount; }
     int WarningCount() const { return static_cast<int>(_problems.size()) - _errorCount; }
     bool HasErrors() const { return _errorCount > 0; }
+    const ContentProblem* FirstError() const;
 
     // Every problem formatted, in the order found.
     std::vector<std::string> Lines() const;

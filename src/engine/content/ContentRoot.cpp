@@ -6,6 +6,9 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/content/ContentJsonParser.h"
+#include "engine/content/ContentPath.h"
+
 namespace engine {
 ContentRoot::ContentRoot(std::filesystem::path directory) : _directory(std::move(directory)) {}
 
@@ -15,11 +18,23 @@ std::filesystem::path ContentRoot::FullPath(std::string_view contentPath) const 
 
 bool ContentRoot::Exists(std::string_view contentPath) const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(FullPath(contentPath), ignored);
+    return ContentPath::IsValid(contentPath) &&
+           std::filesystem::is_regular_file(FullPath(contentPath), ignored);
 }
 
 std::optional<std::string> ContentRoot::ReadText(std::string_view contentPath, ContentReport& report) const {
-    if (!Exists(contentPath)) {
+    if (!ContentPath::IsValid(contentPath)) {
+        report.Error(std::string(contentPath), "", "not a content path");
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(FullPath(contentPath), error);
+    if (status.type() != std::filesystem::file_type::not_found && error) {
+        // A link to itself, a folder that may not be entered: the system's words say which.
+        report.Error(std::string(contentPath), "", "cannot read the file: " + error.message());
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
         report.Error(std::string(contentPath), "", "file not found");
         return std::nullopt;
     }
@@ -39,12 +54,7 @@ std::optional<nlohmann::json> ContentRoot::ReadJson(std::string_view contentPath
     if (!text) {
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& error) {
-        report.Error(std::string(contentPath), "", ParseErrorText(error));
-        return std::nullopt;
-    }
+    return ContentJsonParser::Parse<nlohmann::json>(*text, std::string(contentPath), report);
 }
 
 std::vector<std::string> ContentRoot::ListFiles(std::string_view folder, std::string_view extension) const {
@@ -54,24 +64,18 @@ std::vector<std::string> ContentRoot::ListFiles(std::string_view folder, std::st
     for (auto it = std::filesystem::recursive_directory_iterator(start, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!it->is_regular_file() || !name.ends_with(extension)) {
+        // An entry whose kind cannot be told (a link to itself) is listed, so that reading it
+        // reports why.
+        std::error_code kindError;
+        const bool isFile = it->is_regular_file(kindError);
+        if ((!isFile && !kindError) || !name.ends_with(extension)) {
             continue;
         }
-        paths.push_back(std::filesystem::relative(it->path(), _directory).generic_string());
+        // Lexically: resolving the links of an entry that is a loop would fail.
+        paths.push_back(it->path().lexically_relative(_directory).generic_string());
     }
     std::sort(paths.begin(), paths.end());
     return paths;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the id helps nobody fixing a
-// file, the line and column that follow do.
-std::string ContentRoot::ParseErrorText(const nlohmann::json::parse_error& error) {
-    const std::string message = error.what();
-    const std::size_t end = message.find("] ");
-    if (message.starts_with("[json.exception.") && end != std::string::npos) {
-        return message.substr(end + 2);
-    }
-    return message;
 }
 
 }  // namespace engine

@@ -90,7 +90,13 @@ bool JsonReader::ReadFloat(float& out) const {
         Expected("a number");
         return false;
     }
-    out = _value->get<float>();
+    // A double beyond the float range would be read as infinity.
+    const double number = _value->get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        Expected("a number within the float range");
+        return false;
+    }
+    out = static_cast<float>(number);
     return true;
 }
 

@@ -136,7 +136,7 @@ std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pendin
                                  "overrides", "children"});
     const JsonReader templateField = reader.Field("template");
     std::string path;
-    if (!templateField.ReadString(path)) {
+    if (!ReadContentPath(templateField, path)) {
         return nullptr;
     }
     if (_sources.templates == nullptr) {
@@ -150,6 +150,11 @@ std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pendin
     TemplateLibrary::Lookup found = _sources.templates->Get(path, reader.Context().Report);
     if (found.cycle) {
         templateField.Error(fmt::format("the template \"{}\" contains an instance of itself", path));
+        return nullptr;
+    }
+    if (found.tooDeep) {
+        templateField.Error(fmt::format("templates nest more than {} deep here; \"{}\" is not read",
+                                        TemplateLibrary::kMaxNesting, path));
         return nullptr;
     }
     if (found.root == nullptr) {

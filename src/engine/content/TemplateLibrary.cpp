@@ -1,12 +1,23 @@
 #include "engine/content/TemplateLibrary.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/content/SceneLoader.h"
 
 namespace engine {
-
 namespace {
+
+// Counted from the node itself (a leaf is 1 deep).
+std::size_t TreeDepth(const Node& node) {
+    std::size_t deepest = 0;
+    for (const auto& child : node.Children()) {
+        deepest = std::max(deepest, TreeDepth(*child));
+    }
+    return deepest + 1;
+}
 
 // Reports every component of the subtree that cannot be copied; true when there is none.
 bool ReportUncopyable(const Node& node, const std::string& nodePath, std::string_view file,
@@ -39,23 +50,33 @@ TemplateLibrary::~TemplateLibrary() = default;
 
 TemplateLibrary::Lookup TemplateLibrary::Get(std::string_view path, ContentReport& report) {
     if (auto found = _entries.find(path); found != _entries.end()) {
-        return {found->second.root.get(), found->second.loading};
+        return {found->second.root.get(), found->second.loading, false};
+    }
+    if (_nesting >= kMaxNesting) {
+        return {nullptr, false, true};
     }
     // std::map keeps references stable while nested templates are added.
     Entry& entry = _entries[std::string(path)];
     entry.loading = true;
-    SceneLoader loader(_root, _registry, _layers, {_records, this, _references});
-    SceneFile file = loader.Load(path, report);
-    if (file.Roots.size() == 1) {
-        // A template nobody can copy is kept from everyone who would.
-        if (ReportUncopyable(*file.Roots.front(), file.Roots.front()->Name(), path, report)) {
+    // A file that cannot be read has said so; it is not also a file without a root.
+    if (std::optional<nlohmann::json> json = _root.ReadJson(path, report)) {
+        SceneLoader loader(_root, _registry, _layers, {_records, this, _references});
+        ++_nesting;
+        SceneFile file = loader.Build(*json, path, report);
+        --_nesting;
+        if (file.Roots.size() != 1) {
+            report.Error(std::string(path), "nodes", "a template file holds exactly one root node");
+        } else if (const std::size_t depth = TreeDepth(*file.Roots.front()); depth > kMaxTreeDepth) {
+            report.Error(std::string(path), "nodes[0]",
+                         fmt::format("the tree is {} nodes deep with the templates it instances; at most {}",
+                                     depth, kMaxTreeDepth));
+        } else if (ReportUncopyable(*file.Roots.front(), file.Roots.front()->Name(), path, report)) {
+            // A template nobody can copy is kept from everyone who would.
             entry.root = std::move(file.Roots.front());
         }
-    } else if (_root.Exists(path)) {
-        report.Error(std::string(path), "nodes", "a template file holds exactly one root node");
     }
     entry.loading = false;
-    return {entry.root.get(), false};
+    return {entry.root.get(), false, false};
 }
 
 const Node* TemplateLibrary::Find(std::string_view path) const {

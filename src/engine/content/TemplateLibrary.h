@@ -24,8 +24,17 @@ class TemplateLibrary {
 public:
     struct Lookup {
         const Node* root = nullptr;
-        bool cycle = false;  // the template is being read right now: an instance contains itself
+        bool cycle = false;    // the template is being read right now: an instance contains itself
+        bool tooDeep = false;  // reading it would nest templates more than kMaxNesting deep
     };
+
+    // Templates inside templates inside ...: each level is a file read while the one that instances
+    // it waits, so the chain is bounded. The shipped levels nest 2 deep.
+    static constexpr int kMaxNesting = 16;
+    // Nodes from a template's root down to its deepest leaf, the nodes of its instances included;
+    // the shipped templates are at most 9 deep. Copies, destruction and every walk of a tree
+    // recurse along it.
+    static constexpr std::size_t kMaxTreeDepth = 128;
 
     TemplateLibrary(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
                     RecordStore* records = nullptr, const ReferenceChecker* references = nullptr);
@@ -51,6 +60,7 @@ private:
     RecordStore* _records;
     const ReferenceChecker* _references;
     std::map<std::string, Entry, std::less<>> _entries;
+    int _nesting = 0;  // templates being read right now, one inside the other
 };
 
 }  // namespace engine
