@@ -9,6 +9,7 @@
 
 #include "app/Gallery.h"
 #include "app/GameContent.h"
+#include "app/LevelContentCheck.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "core/Game.h"
@@ -223,7 +224,7 @@ bool GameApp::BuildBootScene() {
                                GameContent::kBootScene));
         return false;
     }
-    const std::string bootName = boot.Name.empty() ? "Boot" : boot.Name;
+    const std::string bootName = LevelContentCheck::BootSceneName(boot);
     // The build list: the boot scene first, then the levels in list order, so that a level's list
     // position is its build index minus one.
     engine::SceneLoading& loading = _engine->Loading();

@@ -1,7 +1,9 @@
 #include "app/GameContent.h"
 
+#include "app/LevelContentCheck.h"
 #include "core/GameComponents.h"
 #include "engine/content/EngineComponents.h"
+#include "persistence/LevelsPreset.h"
 
 namespace app {
 
@@ -32,11 +34,17 @@ void GameContent::LoadAll() {
             _root.ReadJson(path, _report);
         }
     }
+    using Tarnwick::LevelsPreset;
+    LevelContentCheck check(_data->Records().Find<LevelsPreset>(LevelsPreset::kPath), _report);
     for (const std::string& path : _root.ListFiles(kScenesFolder, ".json")) {
         engine::SceneFile scene = _sceneLoader->Load(path, _report);
         ++_sceneCount;
         if (path == kBootScene) {
+            check.CheckBootScene(path, scene);
+            check.CheckLevelList(LevelContentCheck::BootSceneName(scene));
             _bootScene = std::move(scene);
+        } else if (path.starts_with(LevelsPreset::kLevelsFolder)) {
+            check.CheckLevelScene(path, scene);
         }
     }
 }

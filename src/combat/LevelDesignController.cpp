@@ -41,6 +41,32 @@ void LevelDesignController::DeclareFields(engine::FieldList<LevelDesignControlle
     fields.Add("Stages", &LevelDesignController::Stages);
 }
 
+void LevelDesignController::Validate(const engine::JsonReader& source) const {
+    const engine::JsonReader stages = source.Field("Stages");
+    if (Stages.empty()) {
+        stages.Error("a level needs at least one stage");
+        return;
+    }
+    std::vector<std::pair<const EnemyController*, std::size_t>> seen;
+    for (std::size_t stage = 0; stage < Stages.size(); ++stage) {
+        const auto& enemies = Stages[stage].EnemiesGroup.Enemies;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const EnemyController* enemy = enemies[i].Get();
+            if (enemy == nullptr) {
+                continue;
+            }
+            const auto earlier = std::find_if(seen.begin(), seen.end(),
+                                              [&](const auto& entry) { return entry.first == enemy; });
+            if (earlier != seen.end()) {
+                stages.Element(stage).Field("EnemiesGroup").Field("Enemies").Element(i).Error(fmt::format(
+                    "zombie \"{}\" is in the group of stage {} already", enemy->GetNode().Name(), earlier->second));
+                continue;
+            }
+            seen.emplace_back(enemy, stage);
+        }
+    }
+}
+
 std::vector<std::size_t> LevelDesignController::GrabAllStageEnemies(
     std::span<EnemyController* const> enemies) {
     if (Stages.size() <= 1) {

@@ -35,6 +35,9 @@ public:
     std::string_view TypeName() const override { return "LevelDesignController"; }
 
     static void DeclareFields(engine::FieldList<LevelDesignController>& fields);
+    // A level without stages, or a zombie in two stages' groups (the later stage could never be
+    // cleared), would strand the player.
+    void Validate(const engine::JsonReader& source) const;
 
 private:
     // The first stage after `stage` that has an end point, or Stages.size().

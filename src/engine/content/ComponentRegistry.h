@@ -42,6 +42,9 @@ public:
         entry.Read = [](const JsonReader& reader, Component& component) {
             if constexpr (DeclaresFields<T>) {
                 FieldsOf<T>().Read(reader, static_cast<T&>(component));
+                if constexpr (ValidatesFields<T>) {
+                    static_cast<const T&>(component).Validate(reader);
+                }
             } else if (reader.IsPresent() && !reader.Value().empty()) {
                 reader.Error("this component type has no authored fields");
             }

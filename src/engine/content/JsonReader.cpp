@@ -90,7 +90,13 @@ bool JsonReader::ReadFloat(float& out) const {
         Expected("a number");
         return false;
     }
-    out = _value->get<float>();
+    // A double beyond the float range would become infinity, which nothing downstream survives.
+    const double number = _value->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Expected("a finite number within the range of a float");
+        return false;
+    }
+    out = static_cast<float>(number);
     return true;
 }
 
