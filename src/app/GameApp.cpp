@@ -141,6 +141,11 @@ bool GameApp::OpenStorage() {
         PrintError(opened.error);
         return false;
     }
+    for (const engine::KeyValueStore::SkippedRow& row : _storage->SkippedRows()) {
+        Loom::A::Warning(fmt::format("The saved \"{}\" in {} is {}; the game uses its default.", row.key,
+                                     path.string(), row.reason),
+                         "[Storage]");
+    }
     if (opened.MovedAside()) {
         Loom::A::Error(fmt::format("The save file {} could not be read ({}); it was moved to {} and the game "
                                    "starts from a fresh save.",

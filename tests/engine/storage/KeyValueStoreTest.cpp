@@ -213,6 +213,13 @@ TEST_F(KeyValueStoreTest, ForeignRowsReadAsMissingAndStayInTheFile) {
     EXPECT_EQ(store.GetInt("good"), 7);
     EXPECT_FALSE(store.HasKey("huge"));
     EXPECT_FALSE(store.HasKey("text"));
+    // The caller hears which keys were skipped, and why, to say so in its log.
+    ASSERT_EQ(store.SkippedRows().size(), 2u);
+    std::map<std::string, std::string> skipped;
+    for (const KeyValueStore::SkippedRow& row : store.SkippedRows())
+        skipped[row.key] = row.reason;
+    EXPECT_EQ(skipped["huge"], "does not fit 32 bits");
+    EXPECT_EQ(skipped["text"], "not an integer");
     store.SetInt("good", 8);
     ASSERT_TRUE(store.Flush().ok);
     EXPECT_EQ(PrefsOnDisk(SavePath()).at("huge"), 5000000000LL);
