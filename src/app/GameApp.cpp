@@ -50,6 +50,9 @@ void PrintError(std::string_view text) {
 }  // namespace
 
 int GameApp::Main(int argc, char** argv) {
+    // A reader that goes away (`zombie-merge | head`) must not kill the run before its dump and the
+    // save are written; writes to the closed pipe just fail.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     Options::Result parsed = Options::Parse(arguments);
     if (!parsed.error.empty()) {
@@ -80,7 +83,9 @@ int GameApp::Run() {
     if (!LoadScript() || !PrepareDataDirectory()) {
         return kExitBadInput;
     }
-    OpenLogs();
+    if (!OpenLogs()) {
+        return kExitBadInput;
+    }
     if (!LoadContent() || !OpenStorage() || !(_options.gallery ? BuildGallery() : BuildBootScene()) ||
         !OpenWindow()) {
         return kExitBadInput;
@@ -122,15 +127,23 @@ bool GameApp::PrepareDataDirectory() {
     return true;
 }
 
-void GameApp::OpenLogs() {
+bool GameApp::OpenLogs() {
+    const std::filesystem::path path = engine::DataDirectory(_dataDirectory).File("game.log");
+    // Something other than a file in the log's place (a FIFO would block the start forever) is a
+    // data directory the game cannot use; any other failure only costs the log file.
+    if (std::string problem = engine::DataDirectory::CheckRegularFile(path); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
     _logs.Add(_terminal);
-    if (_logFile.Open(engine::DataDirectory(_dataDirectory).File("game.log"))) {
+    if (_logFile.Open(path)) {
         _logs.Add(_logFile);
     } else {
         PrintError(_logFile.OpenError());
     }
     Loom::A::ResetSettings();
     Loom::A::SetSink(&_logs);
+    return true;
 }
 
 bool GameApp::OpenStorage() {

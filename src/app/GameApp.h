@@ -52,7 +52,7 @@ public:
 private:
     bool LoadScript();
     bool PrepareDataDirectory();
-    void OpenLogs();
+    bool OpenLogs();
     bool OpenStorage();
     bool LoadContent();
     void CreateEngine();

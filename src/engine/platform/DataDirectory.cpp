@@ -63,4 +63,18 @@ std::string DataDirectory::CheckWritable(const std::filesystem::path& directory)
     return {};
 }
 
+std::string DataDirectory::CheckRegularFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular) {
+        return {};
+    }
+    if (error) {
+        return "cannot open " + file.string() + ": " + error.message();
+    }
+    const char* what = status.type() == std::filesystem::file_type::directory ? "a directory" : "not a regular file";
+    return "cannot open " + file.string() + ": it is " + std::string(what);
+}
+
 }  // namespace engine

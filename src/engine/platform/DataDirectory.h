@@ -31,6 +31,11 @@ public:
     // empty text on success, else one line naming the directory and the reason.
     static std::string CheckWritable(const std::filesystem::path& directory);
 
+    // A file the game keeps there must be a regular file or not exist yet: opening a FIFO would block
+    // the start forever, and a directory cannot be written. Returns an empty text when the file is
+    // usable, else one line naming it and the reason.
+    static std::string CheckRegularFile(const std::filesystem::path& file);
+
 private:
     std::filesystem::path _path;
 };

@@ -141,6 +141,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path,
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
     if (std::string error = DataDirectory::CheckWritable(directory); !error.empty())
         return Failed(error);
+    if (std::string error = DataDirectory::CheckRegularFile(path); !error.empty())
+        return Failed(error);
     if (!HasDatabaseHeader(path))
         return StartOver(path, now, "not a database file");
     if (std::string error = Connect(path); !error.empty())
