@@ -80,7 +80,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-    if (!LoadScript() || !PrepareDataDirectory()) {
+    if (!LoadScript() || !CheckOutputFiles() || !PrepareDataDirectory()) {
         return kExitBadInput;
     }
     if (!OpenLogs()) {
@@ -110,6 +110,28 @@ bool GameApp::LoadScript() {
         return false;
     }
     _script = std::move(loaded.script);
+    return true;
+}
+
+// The dump and the screenshot are written when the run ends: a path that cannot take them is found
+// before the run, not after it.
+bool GameApp::CheckOutputFiles() {
+    for (const auto& [option, file] : {std::pair{"--dump-state", _options.dumpStatePath},
+                                       std::pair{"--screenshot", _options.screenshotPath}}) {
+        if (file.empty()) {
+            continue;
+        }
+        const std::filesystem::path path(file);
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        std::string problem = engine::DataDirectory::CheckRegularFile(path);
+        if (problem.empty()) {
+            problem = engine::DataDirectory::CheckWritable(folder, "folder");
+        }
+        if (!problem.empty()) {
+            PrintError(fmt::format("option {}: {}", option, problem));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -169,6 +191,10 @@ bool GameApp::OpenStorage() {
 }
 
 int GameApp::CheckContent(const std::string& contentDirectory) {
+    if (std::string problem = GameContent::CheckFolder(contentDirectory); !problem.empty()) {
+        PrintError(problem);
+        return kExitBadInput;
+    }
     GameContent content(contentDirectory);
     content.LoadAll();
     const engine::ContentReport& report = content.Report();
@@ -183,6 +209,10 @@ int GameApp::CheckContent(const std::string& contentDirectory) {
 
 bool GameApp::LoadContent() {
     _contentDirectory = _options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : _options.contentDir;
+    if (std::string problem = GameContent::CheckFolder(_contentDirectory); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
     _content = std::make_unique<GameContent>(_contentDirectory);
     _content->LoadAll();
     const engine::ContentReport& report = _content->Report();

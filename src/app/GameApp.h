@@ -52,6 +52,7 @@ public:
 private:
     bool LoadScript();
     bool PrepareDataDirectory();
+    bool CheckOutputFiles();
     bool OpenLogs();
     bool OpenStorage();
     bool LoadContent();

@@ -12,6 +12,21 @@ GameContent::GameContent(std::filesystem::path directory) : _root(std::move(dire
     Tarnwick::GameComponents::Register(_registry);
 }
 
+std::string GameContent::CheckFolder(const std::filesystem::path& directory) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(directory, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return "content folder " + directory.string() + ": not found";
+    }
+    if (error) {
+        return "content folder " + directory.string() + ": " + error.message();
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        return "content folder " + directory.string() + ": not a directory";
+    }
+    return {};
+}
+
 void GameContent::LoadAll() {
     _layers = engine::LayerNames::Load(_root, _report);
     _data = std::make_unique<Tarnwick::GameData>(_root, _report, _layers, &_references);

@@ -34,7 +34,11 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--frames", "-3"}, "option --frames: expected a non-negative integer, got \"-3\""},
         {{"--dt", "0"}, "option --dt: expected seconds between 0 and 1, got \"0\""},
         {{"--screen", "540by960"},
-         "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
+         "option --screen: expected WIDTHxHEIGHT such as 540x960, each side 16 to 16384 pixels, got \"540by960\""},
+        {{"--screen", "540x16385"},
+         "option --screen: expected WIDTHxHEIGHT such as 540x960, each side 16 to 16384 pixels, got \"540x16385\""},
+        {{"--data-dir", ""}, "option --data-dir: the value is empty"},
+        {{"--script", ""}, "option --script: the value is empty"},
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
     };

@@ -58,5 +58,31 @@ TEST(HostileRunTest, AClosedOutputStillEndsTheRunCleanlyWithItsDump) {
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "save.db"));
 }
 
+// Folders and files given on the command line are checked before anything runs, and the message
+// names what was given.
+TEST(HostileRunTest, AnUnusableFolderOrOutputIsNamedBeforeTheRun) {
+    TempDir dir;
+    WriteText(dir.Path() / "plain.txt", "not a folder");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--content", (dir.Path() / "none").string()}, "content folder " + (dir.Path() / "none").string() + ": not found"},
+        {{"--content", (dir.Path() / "plain.txt").string()}, "plain.txt: not a directory"},
+        {{"--check-content", "--content", (dir.Path() / "none").string()}, "none: not found"},
+        {{"--dump-state", (dir.Path() / "none" / "out.json").string()}, "option --dump-state: cannot write to folder"},
+        {{"--dump-state", dir.Path().string()}, "option --dump-state: cannot open " + dir.Path().string() + ": it is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::vector<std::string> arguments = {"--headless", "--frames", "1", "--data-dir", (dir.Path() / "data").string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        GameRun run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace zm::test
