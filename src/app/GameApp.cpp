@@ -9,6 +9,7 @@
 
 #include "app/FrameGuard.h"
 #include "app/GameContent.h"
+#include "app/LevelContentCheck.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/gallery/Gallery.h"
@@ -53,6 +54,9 @@ void PrintError(std::string_view text) {
 }  // namespace
 
 int GameApp::Main(int argc, char** argv) {
+    // A reader that goes away (`zombie-merge | head`) must not kill the run before its dump and the
+    // save are written; writes to the closed pipe just fail.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     Options::Result parsed = Options::Parse(arguments);
     if (!parsed.error.empty()) {
@@ -80,10 +84,12 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-    if (!LoadScript() || !PrepareDataDirectory()) {
+    if (!LoadScript() || !CheckOutputFiles() || !PrepareDataDirectory()) {
         return kExitBadInput;
     }
-    OpenLogs();
+    if (!OpenLogs()) {
+        return kExitBadInput;
+    }
     if (!LoadContent() || !OpenStorage() || !(_options.gallery ? BuildGallery() : BuildBootScene()) ||
         !OpenWindow()) {
         return kExitBadInput;
@@ -117,6 +123,28 @@ bool GameApp::LoadScript() {
     return true;
 }
 
+// The dump and the screenshot are written when the run ends: a path that cannot take them is found
+// before the run, not after it.
+bool GameApp::CheckOutputFiles() {
+    for (const auto& [option, file] : {std::pair{"--dump-state", _options.dumpStatePath},
+                                       std::pair{"--screenshot", _options.screenshotPath}}) {
+        if (file.empty()) {
+            continue;
+        }
+        const std::filesystem::path path(file);
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        std::string problem = engine::DataDirectory::CheckRegularFile(path);
+        if (problem.empty()) {
+            problem = engine::DataDirectory::CheckWritable(folder, "folder");
+        }
+        if (!problem.empty()) {
+            PrintError(fmt::format("option {}: {}", option, problem));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GameApp::PrepareDataDirectory() {
     const engine::DataDirectory directory = engine::DataDirectory::Resolve(_options.dataDir);
     if (directory.Path().empty()) {
@@ -131,15 +159,23 @@ bool GameApp::PrepareDataDirectory() {
     return true;
 }
 
-void GameApp::OpenLogs() {
+bool GameApp::OpenLogs() {
+    const std::filesystem::path path = engine::DataDirectory(_dataDirectory).File("game.log");
+    // Something other than a file in the log's place (a FIFO would block the start forever) is a
+    // data directory the game cannot use; any other failure only costs the log file.
+    if (std::string problem = engine::DataDirectory::CheckRegularFile(path); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
     _logs.Add(_terminal);
-    if (_logFile.Open(engine::DataDirectory(_dataDirectory).File("game.log"))) {
+    if (_logFile.Open(path)) {
         _logs.Add(_logFile);
     } else {
         PrintError(_logFile.OpenError());
     }
     Loom::A::ResetSettings();
     Loom::A::SetSink(&_logs);
+    return true;
 }
 
 bool GameApp::OpenStorage() {
@@ -149,6 +185,11 @@ bool GameApp::OpenStorage() {
     if (!opened.ok) {
         PrintError(opened.error);
         return false;
+    }
+    for (const engine::KeyValueStore::SkippedRow& row : _storage->SkippedRows()) {
+        Loom::A::Warning(fmt::format("The saved \"{}\" in {} is {}; the game uses its default.", row.key,
+                                     path.string(), row.reason),
+                         "[Storage]");
     }
     if (opened.MovedAside()) {
         Loom::A::Error(fmt::format("The save file {} could not be read ({}); it was moved to {} and the game "
@@ -160,6 +201,10 @@ bool GameApp::OpenStorage() {
 }
 
 int GameApp::CheckContent(const std::string& contentDirectory) {
+    if (std::string problem = GameContent::CheckFolder(contentDirectory); !problem.empty()) {
+        PrintError(problem);
+        return kExitBadInput;
+    }
     GameContent content(contentDirectory);
     content.LoadAll();
     const engine::ContentReport& report = content.Report();
@@ -174,6 +219,10 @@ int GameApp::CheckContent(const std::string& contentDirectory) {
 
 bool GameApp::LoadContent() {
     _contentDirectory = _options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : _options.contentDir;
+    if (std::string problem = GameContent::CheckFolder(_contentDirectory); !problem.empty()) {
+        PrintError(problem);
+        return false;
+    }
     _content = std::make_unique<GameContent>(_contentDirectory);
     _content->LoadAll();
     const engine::ContentReport& report = _content->Report();
@@ -243,7 +292,7 @@ bool GameApp::BuildBootScene() {
                                GameContent::kBootScene));
         return false;
     }
-    const std::string bootName = boot.Name.empty() ? "Boot" : boot.Name;
+    const std::string bootName = LevelContentCheck::BootSceneName(boot);
     // The build list: the boot scene first, then the levels in list order, so that a level's list
     // position is its build index minus one.
     engine::SceneLoading& loading = _engine->Loading();

@@ -57,7 +57,8 @@ public:
 private:
     bool LoadScript();
     bool PrepareDataDirectory();
-    void OpenLogs();
+    bool CheckOutputFiles();
+    bool OpenLogs();
     bool OpenStorage();
     bool LoadContent();
     void CreateEngine();

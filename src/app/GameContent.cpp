@@ -1,13 +1,30 @@
 #include "app/GameContent.h"
 
 #include "app/GameComponents.h"
+#include "app/LevelContentCheck.h"
 #include "engine/components/EngineComponents.h"
+#include "persistence/LevelsPreset.h"
 
 namespace app {
 
 GameContent::GameContent(std::filesystem::path directory) : _root(std::move(directory)), _references(_root) {
     engine::EngineComponents::Register(_registry);
     Tarnwick::GameComponents::Register(_registry);
+}
+
+std::string GameContent::CheckFolder(const std::filesystem::path& directory) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(directory, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return "content folder " + directory.string() + ": not found";
+    }
+    if (error) {
+        return "content folder " + directory.string() + ": " + error.message();
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        return "content folder " + directory.string() + ": not a directory";
+    }
+    return {};
 }
 
 void GameContent::LoadAll() {
@@ -32,11 +49,17 @@ void GameContent::LoadAll() {
             _root.ReadJson(path, _report);
         }
     }
+    using Tarnwick::LevelsPreset;
+    LevelContentCheck check(_data->Records().Find<LevelsPreset>(LevelsPreset::kPath), _report);
     for (const std::string& path : _root.ListFiles(kScenesFolder, ".json")) {
         engine::SceneFile scene = _sceneLoader->Load(path, _report);
         ++_sceneCount;
         if (path == kBootScene) {
+            check.CheckBootScene(path, scene);
+            check.CheckLevelList(LevelContentCheck::BootSceneName(scene));
             _bootScene = std::move(scene);
+        } else if (path.starts_with(LevelsPreset::kLevelsFolder)) {
+            check.CheckLevelScene(path, scene);
         }
     }
 }

@@ -29,6 +29,10 @@ public:
     GameContent(const GameContent&) = delete;
     GameContent& operator=(const GameContent&) = delete;
 
+    // Why `directory` cannot be a content folder (it does not exist, or is not a folder); empty when
+    // it can. Checked first, so the player hears about the folder given, not its first missing file.
+    static std::string CheckFolder(const std::filesystem::path& directory);
+
     // Reads and checks everything; every problem goes into the report.
     void LoadAll();
 

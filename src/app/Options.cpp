@@ -18,6 +18,9 @@ bool ParseNumber(const std::string& text, T& value) {
     return error == std::errc() && ptr == end;
 }
 
+constexpr int kMinScreenSide = 16;
+constexpr int kMaxScreenSide = 16384;
+
 bool ParseScreen(const std::string& text, glm::ivec2& size) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
@@ -28,7 +31,7 @@ bool ParseScreen(const std::string& text, glm::ivec2& size) {
     if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
         return false;
     }
-    if (width < 16 || height < 16 || width > 16384 || height > 16384) {
+    if (width < kMinScreenSide || height < kMinScreenSide || width > kMaxScreenSide || height > kMaxScreenSide) {
         return false;
     }
     size = {width, height};
@@ -56,9 +59,14 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
                 return false;
             }
             out = arguments[++i];
+            // An empty path would silently mean the default or the working folder.
+            if (out.empty()) {
+                result.error = fmt::format("option {}: the value is empty", name);
+                return false;
+            }
             return true;
         };
-        auto bad = [&](const std::string& given, const char* expected) {
+        auto bad = [&](const std::string& given, std::string_view expected) {
             result.error = fmt::format("option {}: expected {}, got \"{}\"", name, expected, given);
         };
         std::string text;
@@ -97,7 +105,8 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
             if (!value(text))
                 return result;
             if (!ParseScreen(text, options.screen)) {
-                bad(text, "WIDTHxHEIGHT such as 540x960");
+                bad(text, fmt::format("WIDTHxHEIGHT such as 540x960, each side {} to {} pixels", kMinScreenSide,
+                                      kMaxScreenSide));
                 return result;
             }
         } else if (name == "--fullscreen") {

@@ -55,12 +55,26 @@ bool IsInAGroup(const std::vector<StageData>& stages, const EnemyController* ene
 
 }  // namespace
 
+void LevelDesignController::DeclareFields(engine::FieldList<LevelDesignController>& fields) {
+    fields.Add("Stages", &LevelDesignController::Stages);
+}
+
 void LevelDesignController::Validate(const engine::JsonReader& source) const {
+    const engine::JsonReader stages = source.Field("Stages");
+    if (Stages.empty()) {
+        stages.Error("a level needs at least one stage");
+        return;
+    }
+    ReportZombiesInTwoGroups(stages);
+    ReportZombiesInNoGroup(stages);
+}
+
+void LevelDesignController::ReportZombiesInNoGroup(const engine::JsonReader& stages) const {
     std::vector<EnemyController*> enemies;
     GetNode().GetComponentsInChildren(enemies, /*includeInactive=*/true);
     for (const EnemyController* enemy : enemies) {
         if (!IsInAGroup(Stages, enemy)) {
-            source.Field("Stages").Warning(
+            stages.Warning(
                 fmt::format("the zombie \"{}\" is in no stage group: it stays hidden and its stage clears "
                             "without it (grab-stage-enemies fills the groups)",
                             TreePath(enemy->GetNode())));
@@ -68,8 +82,25 @@ void LevelDesignController::Validate(const engine::JsonReader& source) const {
     }
 }
 
-void LevelDesignController::DeclareFields(engine::FieldList<LevelDesignController>& fields) {
-    fields.Add("Stages", &LevelDesignController::Stages);
+void LevelDesignController::ReportZombiesInTwoGroups(const engine::JsonReader& stages) const {
+    std::vector<std::pair<const EnemyController*, std::size_t>> seen;
+    for (std::size_t stage = 0; stage < Stages.size(); ++stage) {
+        const auto& enemies = Stages[stage].EnemiesGroup.Enemies;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const EnemyController* enemy = enemies[i].Get();
+            if (enemy == nullptr) {
+                continue;
+            }
+            const auto earlier = std::find_if(seen.begin(), seen.end(),
+                                              [&](const auto& entry) { return entry.first == enemy; });
+            if (earlier != seen.end()) {
+                stages.Element(stage).Field("EnemiesGroup").Field("Enemies").Element(i).Error(fmt::format(
+                    "zombie \"{}\" is in the group of stage {} already", enemy->GetNode().Name(), earlier->second));
+                continue;
+            }
+            seen.emplace_back(enemy, stage);
+        }
+    }
 }
 
 std::vector<std::size_t> LevelDesignController::GrabAllStageEnemies(

@@ -33,11 +33,14 @@ public:
     std::vector<std::size_t> GrabAllStageEnemies(std::span<EnemyController* const> enemies);
 
     static void DeclareFields(engine::FieldList<LevelDesignController>& fields);
-    // A zombie below the controller's node that no stage lists is a warning: it would stay hidden
-    // and its stage would clear without it.
+    // A level without stages, or a zombie in two stages' groups (the later stage could never be
+    // cleared), is an error. A zombie below the controller's node that no stage lists is a warning:
+    // it would stay hidden and its stage would clear without it.
     void Validate(const engine::JsonReader& source) const;
 
 private:
+    void ReportZombiesInTwoGroups(const engine::JsonReader& stages) const;
+    void ReportZombiesInNoGroup(const engine::JsonReader& stages) const;
     // The first stage after `stage` that has an end point, or Stages.size().
     std::size_t NextStageWithEndPoint(std::size_t stage) const;
 };

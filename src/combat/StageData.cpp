@@ -8,4 +8,10 @@ void StageData::DeclareFields(engine::FieldList<StageData>& fields) {
     fields.Add("EnemiesGroup", &StageData::EnemiesGroup);
 }
 
+void StageData::Validate(const engine::JsonReader& source) const {
+    if (!EndRunPoint) {
+        source.Field("EndRunPoint").Error("a stage needs an end point where the character stands");
+    }
+}
+
 }  // namespace Tarnwick

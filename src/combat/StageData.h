@@ -15,6 +15,8 @@ struct StageData {
     Tarnwick::EnemiesGroup EnemiesGroup;
 
     static void DeclareFields(engine::FieldList<StageData>& fields);
+    // The level set-up and the run between stages need every stage's point.
+    void Validate(const engine::JsonReader& source) const;
 };
 
 }  // namespace Tarnwick

@@ -6,14 +6,16 @@ namespace Tarnwick {
 
 namespace {
 
-// "leadboardPlace" keeps the spelling that saves already on players' devices use.
+// "leadboardPlace" keeps the spelling that saves already on players' devices use. A negative level
+// loads no level at all and negative coins can never be earned back, so those have a minimum; every
+// other value is kept as stored.
 constexpr std::array<SaveBox::Field, 10> kFields = {{
     {"enableSounds", &SaveBox::enableSounds},
     {"enableVibro", &SaveBox::enableVibro},
-    {"levelIndex", &SaveBox::levelIndex},
-    {"lastLevelID", &SaveBox::lastLevelID},
+    {"levelIndex", &SaveBox::levelIndex, 0},
+    {"lastLevelID", &SaveBox::lastLevelID, 0},
     {"displayLevelIndex", &SaveBox::displayLevelIndex},
-    {"coins", &SaveBox::coins},
+    {"coins", &SaveBox::coins, 0},
     {"boughtWeapons", &SaveBox::boughtWeapons},
     {"isLoseOnLastLevel", &SaveBox::isLoseOnLastLevel},
     {"isPassedTutorial", &SaveBox::isPassedTutorial},

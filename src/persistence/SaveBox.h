@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,9 @@ struct SaveBox {
     class Field {
     public:
         constexpr Field(std::string_view key, bool SaveBox::*member) : _key(key), _member(member) {}
-        constexpr Field(std::string_view key, int SaveBox::*member) : _key(key), _member(member) {}
+        // `minimum`: the least value the game can use; a stored value below it strands the player.
+        constexpr Field(std::string_view key, int SaveBox::*member, std::int32_t minimum = INT32_MIN)
+            : _key(key), _member(member), _minimum(minimum) {}
 
         std::string_view Key() const { return _key; }
         FieldKind Kind() const;
@@ -30,10 +33,13 @@ struct SaveBox {
         // From a stored value: booleans become true for any value above 0; integers are kept as
         // they are.
         void SetStored(SaveBox& box, std::int32_t stored) const;
+        // The stored value brought into the range the game can use; equal to `stored` when usable.
+        std::int32_t Usable(std::int32_t stored) const { return stored < _minimum ? _minimum : stored; }
 
     private:
         std::string_view _key;
         std::variant<bool SaveBox::*, int SaveBox::*> _member;
+        std::int32_t _minimum = INT32_MIN;
     };
 
     bool enableSounds = true;

@@ -14,7 +14,8 @@ public:
 
     // Starts from `aSaveBox`, or from a fresh record when none is given, and replaces every field
     // whose key is in storage. Missing keys keep the field's current value; stored values are
-    // taken as they are, without validation.
+    // taken as they are, except those below what the game can use (a negative level or coin count),
+    // which are raised to it with a warning.
     static SaveBox Load(const engine::KeyValueStore& storage, std::optional<SaveBox> aSaveBox = {});
 
     // Stores all ten fields, changed or not, then flushes at once: every call is a save point.

@@ -39,7 +39,11 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
          "option --dt: expected seconds above 0 and at most 1/3 (the longest frame the clock runs), got "
          "\"0\""},
         {{"--screen", "540by960"},
-         "option --screen: expected WIDTHxHEIGHT such as 540x960, got \"540by960\""},
+         "option --screen: expected WIDTHxHEIGHT such as 540x960, each side 16 to 16384 pixels, got \"540by960\""},
+        {{"--screen", "540x16385"},
+         "option --screen: expected WIDTHxHEIGHT such as 540x960, each side 16 to 16384 pixels, got \"540x16385\""},
+        {{"--data-dir", ""}, "option --data-dir: the value is empty"},
+        {{"--script", ""}, "option --script: the value is empty"},
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
     };

@@ -105,7 +105,36 @@ INSTANTIATE_TEST_SUITE_P(
         // The levels instance this template, so the check reaches its copies too.
         Breakage{"UncopyableComponentInATemplate", "templates/enemies/Walker.json", R"("components": [)",
                  false, R"("components": [{"type": "Game"}, )",
-                 R"(content/templates/enemies/Walker.json: node "Walker": component Game cannot be copied)"}),
+                 R"(content/templates/enemies/Walker.json: node "Walker": component Game cannot be copied)"},
+        // Content that reads well but would strand the player or start a second game.
+        Breakage{"LevelNamedAfterTheBootScene", "configs/LevelsPreset.json", R"("sceneName": "Level01")", false,
+                 R"("sceneName": "Boot")",
+                 R"(content/configs/LevelsPreset.json: levels[0].sceneName: "Boot" is the boot scene, not a level)"},
+        Breakage{"DuplicateLevel", "configs/LevelsPreset.json", R"("sceneName": "Level02")", false,
+                 R"("sceneName": "Level01")",
+                 R"(content/configs/LevelsPreset.json: levels[1].sceneName: "Level01" is listed already at levels[0])"},
+        Breakage{"EmptyLevelList", "configs/LevelsPreset.json", R"("levels": [)", false, R"("levels": [], "x": [)",
+                 "content/configs/LevelsPreset.json: levels: the level list is empty"},
+        Breakage{"BootstrapInALevel", "scenes/levels/Level03.json", R"("nodes": [)", false,
+                 R"("nodes": [{"name": "Extra", "components": [{"type": "Game"}]},)",
+                 "content/scenes/levels/Level03.json: a level scene may not hold a Game component"},
+        Breakage{"TwoBootstraps", "scenes/Boot.json", R"("nodes": [)", false,
+                 R"("nodes": [{"name": "Extra", "components": [{"type": "Game"}]},)",
+                 "content/scenes/Boot.json: the boot scene holds 2 Game components"},
+        Breakage{"NoStageRoot", "scenes/levels/Level01.json", R"("name": "Stage",)", false, R"("name": "Stages",)",
+                 R"(content/scenes/levels/Level01.json: the level has no "Stage" root object)"},
+        Breakage{"NoStages", "scenes/levels/Level01.json", R"("Stages": [)", false, R"("Stages": [], "x": [)",
+                 "content/scenes/levels/Level01.json: nodes[0].components[0].fields.Stages: a level needs at "
+                 "least one stage"},
+        Breakage{"ZombieInTwoGroups", "scenes/levels/Level01.json", R"("Stage/Zombies/Walker 4")", false,
+                 R"("Stage/Zombies/Walker 1")",
+                 R"(fields.Stages[1].EnemiesGroup.Enemies[0]: zombie "Walker 1" is in the group of stage 0 already)"},
+        Breakage{"StageWithoutEndPoint", "scenes/levels/Level01.json",
+                 R"("EndRunPoint": "Stage/EndRunPoints/EndRunPoint 2")", false, R"("EndRunPoint": null)",
+                 "fields.Stages[1].EndRunPoint: a stage needs an end point where the character stands"},
+        Breakage{"PositionBeyondAFloat", "scenes/levels/Level01.json", R"("position": [16, 0, 0])", false,
+                 R"("position": [1e39, 0, 0])",
+                 "position[0]: expected a finite number within the range of a float, got 1e+39"}),
     [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
 
 // Content written to hurt the reader: each case damages a copy of the shipped content, and the check

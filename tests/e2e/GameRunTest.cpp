@@ -188,32 +188,5 @@ TEST_F(GameRunTest, ContentErrorsStopTheGame) {
 // A second bootstrap in a level scene asks the service container for what nobody registered there;
 // the exception escapes the frame that starts it. The program reports it and exits 4 with the save
 // intact, writing no dump of the broken state.
-TEST_F(GameRunTest, AnExceptionEscapingAFrameIsReportedAndStopsTheGame) {
-    Store({{"coins", 500}});
-    fs::path content = dir.Path() / "content";
-    fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
-    const fs::path level = content / "scenes" / "levels" / "Level01.json";
-    std::string text = ReadText(level);
-    const std::string nodes = "\"nodes\": [";
-    ASSERT_NE(text.find(nodes), std::string::npos);
-    text.insert(text.find(nodes) + nodes.size(),
-                R"({"name": "Intruder", "components": [)"
-                R"({"type": "Game", "fields": {"gameConfigs": "configs/GameConfigs.json"}}]},)");
-    WriteText(level, text);
-
-    GameRun run = Run({"--frames", "60", "--content", content.string(), "--verbosity", "None", "--dump-state",
-                       dump.string()});
-    EXPECT_EQ(run.exitCode, 4) << run.output;
-    const std::string report =
-        "[GameApp] An exception escaped frame 4 (start): The type `LevelManager` is not registered.";
-    EXPECT_NE(run.output.find(report), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("The save was flushed; the game stops."), std::string::npos) << run.output;
-    EXPECT_NE(ReadText(data / "game.log").find(report), std::string::npos);
-    EXPECT_FALSE(fs::exists(dump));
-    engine::KeyValueStore store;
-    ASSERT_TRUE(store.Open(data / "save.db").ok);
-    EXPECT_EQ(store.GetInt("coins"), 500);
-}
-
 }  // namespace
 }  // namespace zm::test

@@ -29,5 +29,31 @@ TEST(LevelLoadingRunTest, FreshStartLoadsTheFirstLevelBesideTheBootScene) {
     EXPECT_EQ(ReadJson(dump)["level"], expected);
 }
 
+// A save no version of the game wrote: the player still gets a level, and the log says what was
+// wrong with the save instead of leaving them on the boot scene.
+TEST(LevelLoadingRunTest, AnUnusableSaveStillStartsALevel) {
+    TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data);
+    {
+        engine::KeyValueStore store;
+        ASSERT_TRUE(store.Open(data / "save.db").ok);
+        store.SetInt("levelIndex", -7);
+        store.SetInt("coins", -50);
+        ASSERT_TRUE(store.Flush().ok);
+    }
+    const fs::path dump = dir.Path() / "out.json";
+    GameRun run = RunGame({"--headless", "--data-dir", data.string(), "--frames", "120", "--dump-state",
+                           dump.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(R"(The saved "levelIndex" of -7 is out of range; the game uses 0.)"),
+              std::string::npos)
+        << run.output;
+    const nlohmann::json state = ReadJson(dump);
+    EXPECT_EQ(state["level"]["scene"], "Level01");
+    EXPECT_EQ(state["save"]["levelIndex"], 0);
+    EXPECT_EQ(state["save"]["coins"], 0);
+}
+
 }  // namespace
 }  // namespace zm::test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CapturingLogSink.h"
+#include "framework/log/A.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
@@ -78,6 +80,39 @@ TEST_F(SaveBoxLoaderTest, OnlyStoredKeysReplaceFields) {
     expected.coins = 500;
     expected.enableVibro = true;
     EXPECT_EQ(SaveBoxLoader::Load(_storage, existing), expected);
+}
+
+// Values that would strand the player are raised to what the game can use, with a warning; every
+// other value, however odd, is kept.
+TEST_F(SaveBoxLoaderTest, UnusableValuesAreBroughtIntoRangeWithAWarning) {
+    struct Case {
+        const char* key;
+        std::int32_t stored;
+        std::int32_t loaded;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"levelIndex", -3, 0, true},          {"lastLevelID", INT_MIN, 0, true},
+        {"coins", -1, 0, true},               {"levelIndex", 0, 0, false},
+        {"coins", INT_MAX, INT_MAX, false},   {"displayLevelIndex", -4, -4, false},
+        {"leadboardPlace", -2, -2, false},    {"boughtWeapons", 3, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine::CapturingLogSink log;
+        Loom::A::SetSink(&log);
+        _storage.DeleteAll();
+        _storage.SetInt(c.key, c.stored);
+        const SaveBox loaded = SaveBoxLoader::Load(_storage);
+        for (const SaveBox::Field& field : SaveBox::Fields()) {
+            if (field.Key() == c.key) {
+                EXPECT_EQ(field.GetInt(loaded), c.loaded);
+            }
+        }
+        EXPECT_EQ(log.Contains(std::string("The saved \"") + c.key + "\""), c.warned);
+        Loom::A::SetSink(nullptr);
+    }
+    Loom::A::ResetSettings();
 }
 
 TEST_F(SaveBoxLoaderTest, WriteStoresAllTenKeysAndReachesTheFile) {

@@ -82,7 +82,10 @@ protected:
 TEST_F(StageEnemiesGrabberTest, RewritesTheGroupsByWorldXAndNothingElse) {
     const StageEnemiesGrabber::Outcome outcome = StageEnemiesGrabber::GrabFile(level);
     ASSERT_TRUE(outcome.IsOk) << outcome.Error;
-    EXPECT_TRUE(outcome.Notes.empty()) << outcome.Notes.front();
+    // The stage without an end point is rewritten around, and the author hears about it.
+    ASSERT_EQ(outcome.Notes.size(), 1u);
+    EXPECT_NE(outcome.Notes[0].find("Stages[1].EndRunPoint: a stage needs an end point"), std::string::npos)
+        << outcome.Notes[0];
     ASSERT_EQ(outcome.Groups.size(), 2u);
     EXPECT_EQ(outcome.Groups[0].Stage, 0u);
     EXPECT_EQ(outcome.Groups[0].ZombieCount, 2u);
@@ -143,9 +146,11 @@ TEST_F(StageEnemiesGrabberTest, ReportsLevelProblemsOtherThanTheListsItRewrites)
     std::filesystem::remove(content.Path() / "templates/Zombie.json");
     const StageEnemiesGrabber::Outcome outcome = StageEnemiesGrabber::GrabFile(level);
     ASSERT_TRUE(outcome.IsOk) << outcome.Error;
-    ASSERT_FALSE(outcome.Notes.empty());
+    ASSERT_GT(outcome.Notes.size(), 1u);
     for (const std::string& note : outcome.Notes) {
-        EXPECT_NE(note.find("templates/Zombie.json"), std::string::npos) << note;
+        if (note.find("EndRunPoint") == std::string::npos) {
+            EXPECT_NE(note.find("templates/Zombie.json"), std::string::npos) << note;
+        }
     }
 }
 

@@ -80,9 +80,13 @@ struct ContentValue<glm::vec<N, float, glm::defaultp>> {
             reader.Expected(fmt::format("an array of {} numbers", N));
             return false;
         }
+        glm::vec<N, float, glm::defaultp> read{};
         for (glm::length_t i = 0; i < N; ++i) {
-            out[i] = value[static_cast<std::size_t>(i)].template get<float>();
+            if (!reader.Element(static_cast<std::size_t>(i)).ReadFloat(read[i])) {
+                return false;
+            }
         }
+        out = read;
         return true;
     }
 

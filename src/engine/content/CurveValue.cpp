@@ -41,11 +41,11 @@ bool ContentValue<AnimationCurve>::Read(const JsonReader& reader, AnimationCurve
             return false;
         }
         Keyframe frame;
-        frame.time = key[0].get<float>();
-        frame.value = key[1].get<float>();
-        if (key.size() == 4) {
-            frame.inTangent = key[2].get<float>();
-            frame.outTangent = key[3].get<float>();
+        float* const fields[] = {&frame.time, &frame.value, &frame.inTangent, &frame.outTangent};
+        for (std::size_t k = 0; k < key.size(); ++k) {
+            if (!element.Element(k).ReadFloat(*fields[k])) {
+                return false;
+            }
         }
         if (!keys.empty() && frame.time <= keys.back().time) {
             element.Error("keys must be in increasing time order");

@@ -90,10 +90,10 @@ bool JsonReader::ReadFloat(float& out) const {
         Expected("a number");
         return false;
     }
-    // A double beyond the float range would be read as infinity.
+    // A double beyond the float range would become infinity, which nothing downstream survives.
     const double number = _value->get<double>();
-    if (std::abs(number) > std::numeric_limits<float>::max()) {
-        Expected("a number within the float range");
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Expected("a finite number within the range of a float");
         return false;
     }
     out = static_cast<float>(number);

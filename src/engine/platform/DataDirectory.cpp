@@ -51,16 +51,30 @@ std::string DataDirectory::Prepare() const {
     return CheckWritable(_path);
 }
 
-std::string DataDirectory::CheckWritable(const std::filesystem::path& directory) {
+std::string DataDirectory::CheckWritable(const std::filesystem::path& directory, std::string_view what) {
     // The process id keeps two programs sharing a directory from removing each other's probe.
     const std::filesystem::path probe = directory / (".write-probe-" + std::to_string(getpid()));
     const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return Failure("cannot write to data directory", directory, errno);
+        return Failure("cannot write to " + std::string(what), directory, errno);
     close(descriptor);
     if (unlink(probe.c_str()) != 0)
-        return Failure("cannot remove files in data directory", directory, errno);
+        return Failure("cannot remove files in " + std::string(what), directory, errno);
     return {};
+}
+
+std::string DataDirectory::CheckRegularFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular) {
+        return {};
+    }
+    if (error) {
+        return "cannot open " + file.string() + ": " + error.message();
+    }
+    const char* what = status.type() == std::filesystem::file_type::directory ? "a directory" : "not a regular file";
+    return "cannot open " + file.string() + ": it is " + std::string(what);
 }
 
 }  // namespace engine

@@ -29,7 +29,14 @@ public:
     // Proves that files can be created in `directory` by creating and removing a probe file, since
     // permission bits alone do not tell about read-only mounts or access-control lists. Returns an
     // empty text on success, else one line naming the directory and the reason.
-    static std::string CheckWritable(const std::filesystem::path& directory);
+    // `what` names the folder in the message.
+    static std::string CheckWritable(const std::filesystem::path& directory,
+                                     std::string_view what = "data directory");
+
+    // A file the game keeps there must be a regular file or not exist yet: opening a FIFO would block
+    // the start forever, and a directory cannot be written. Returns an empty text when the file is
+    // usable, else one line naming it and the reason.
+    static std::string CheckRegularFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path _path;

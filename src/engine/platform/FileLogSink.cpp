@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/RichText.h"
 
 namespace engine {
@@ -10,9 +11,19 @@ namespace engine {
 bool FileLogSink::Open(const std::filesystem::path& path) {
     Close();
     _path = path;
+    if (std::string problem = DataDirectory::CheckRegularFile(path); !problem.empty()) {
+        _openError = problem;
+        return false;
+    }
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, ignored);
+    }
     _file.reset(std::fopen(path.c_str(), "wb"));
     if (_file == nullptr) {
-        _openError = std::strerror(errno);
+        _openError = "cannot open " + path.string() + ": " + std::strerror(errno);
         return false;
     }
     _openError.clear();

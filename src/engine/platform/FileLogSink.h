@@ -15,8 +15,10 @@ namespace engine {
 // nothing that was logged before it.
 class FileLogSink : public LogSink {
 public:
-    // Creates or truncates the file: the file holds the latest run only. False when the file cannot
-    // be opened; OpenError() then says why, and writes are dropped until an Open succeeds.
+    // Creates the file afresh. The previous run's file, if any, is kept as "<path>.1" (replacing the
+    // one before), so a line about the last start (a damaged save moved aside) survives the next one.
+    // False when the file cannot be opened; OpenError() then says why, and writes are dropped until
+    // an Open succeeds.
     bool Open(const std::filesystem::path& path);
     void Close();
 

@@ -141,6 +141,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path,
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
     if (std::string error = DataDirectory::CheckWritable(directory); !error.empty())
         return Failed(error);
+    if (std::string error = DataDirectory::CheckRegularFile(path); !error.empty())
+        return Failed(error);
     if (!HasDatabaseHeader(path))
         return StartOver(path, now, "not a database file");
     if (std::string error = Connect(path); !error.empty())
@@ -182,6 +184,7 @@ void KeyValueStore::Disconnect() {
     _database = nullptr;
     _path.clear();
     _values.clear();
+    _skippedRows.clear();
     _changedKeys.clear();
     _clearPending = false;
 }
@@ -260,15 +263,20 @@ KeyValueStore::Inspection KeyValueStore::LoadRows() {
     while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
         if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL)
             continue;
-        if (sqlite3_column_type(rows.get(), 1) != SQLITE_INTEGER)
+        if (sqlite3_column_type(rows.get(), 1) != SQLITE_INTEGER) {
+            _skippedRows.push_back({Text(rows.get(), 0), "not an integer"});
             continue;
+        }
         const sqlite3_int64 value = sqlite3_column_int64(rows.get(), 1);
-        if (!FitsInt32(value))
+        if (!FitsInt32(value)) {
+            _skippedRows.push_back({Text(rows.get(), 0), "does not fit 32 bits"});
             continue;
+        }
         _values.insert_or_assign(Text(rows.get(), 0), static_cast<std::int32_t>(value));
     }
     if (code != SQLITE_DONE) {
         _values.clear();
+        _skippedRows.clear();
         return FromSqliteError(code);
     }
     return {};

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -63,6 +64,13 @@ public:
     // Reads see every change, flushed or not. Without an open file the store still works in memory,
     // but Flush fails.
     bool HasKey(std::string_view key) const;
+    // Rows of the last Open that hold no 32-bit integer (text, a real, a larger number): they are not
+    // read, so their keys give the default. The caller says so in its log.
+    struct SkippedRow {
+        std::string key;
+        std::string reason;
+    };
+    const std::vector<SkippedRow>& SkippedRows() const { return _skippedRows; }
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     void SetInt(std::string_view key, std::int32_t value);
     void DeleteKey(std::string_view key);
@@ -100,6 +108,7 @@ private:
     std::filesystem::path _path;
     std::map<std::string, std::int32_t, std::less<>> _values;
     std::set<std::string, std::less<>> _changedKeys;
+    std::vector<SkippedRow> _skippedRows;
     bool _clearPending = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/render/GlFunctions.h"
 
@@ -25,6 +28,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // When the display named cannot be opened, SDL falls back to a driver that shows nothing; a
+    // window there would "draw" unseen. Only a driver asked for by name may be such a one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = driver != nullptr ? driver : "";
+    if ((driverName == "offscreen" || driverName == "dummy") && !Set("SDL_VIDEODRIVER")) {
+        const char* display = std::getenv("DISPLAY");
+        error = fmt::format("no display available (DISPLAY \"{}\" could not be opened; SDL fell back to its \"{}\" "
+                            "video driver)",
+                            display != nullptr ? display : "", driverName);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());

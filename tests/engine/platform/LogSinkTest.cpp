@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -111,14 +112,16 @@ TEST(TerminalLogSinkTest, SendsInformationToOutAndProblemsToErr) {
     EXPECT_EQ(ReadBack(colored.err), TerminalLogSink::RenderAnsi(LogSeverity::Error, "<b>error</b>"));
 }
 
-TEST(FileLogSinkTest, TruncatesThenWritesEachLineStrippedWithItsSeverity) {
+TEST(FileLogSinkTest, StartsAfreshKeepingThePreviousRunThenWritesEachLineStrippedWithItsSeverity) {
     zm::test::TempDir dir;
     const std::filesystem::path path = dir.Path() / "game.log";
+    std::ofstream(dir.Path() / "game.log.1") << "the run before\n";
     std::ofstream(path) << "the previous run\n";
 
     FileLogSink sink;
     ASSERT_TRUE(sink.Open(path)) << sink.OpenError();
     EXPECT_EQ(ReadFile(path), "");
+    EXPECT_EQ(ReadFile(dir.Path() / "game.log.1"), "the previous run\n");
     sink.Write(LogSeverity::Info, "<color=#6b854a>[S]</color> ► started", nullptr);
     sink.Write(LogSeverity::Warning, "a < b", nullptr);
     sink.Write(LogSeverity::Error, "<b>broken</b>", nullptr);
@@ -131,8 +134,17 @@ TEST(FileLogSinkTest, ReportsAFileThatCannotBeOpenedAndDropsWrites) {
     FileLogSink sink;
     EXPECT_FALSE(sink.Open(dir.Path() / "missing" / "game.log"));
     EXPECT_FALSE(sink.IsOpen());
-    EXPECT_FALSE(sink.OpenError().empty());
+    EXPECT_NE(sink.OpenError().find("missing/game.log"), std::string::npos) << sink.OpenError();
     sink.Write(LogSeverity::Error, "nowhere to go", nullptr);
+
+    // A directory or a FIFO in the file's place is refused at once, never opened (a FIFO would block).
+    std::filesystem::create_directory(dir.Path() / "folder.log");
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo.log").c_str(), 0600), 0);
+    EXPECT_FALSE(sink.Open(dir.Path() / "folder.log"));
+    EXPECT_NE(sink.OpenError().find("folder.log: it is a directory"), std::string::npos) << sink.OpenError();
+    EXPECT_FALSE(sink.Open(dir.Path() / "fifo.log"));
+    EXPECT_NE(sink.OpenError().find("fifo.log: it is not a regular file"), std::string::npos) << sink.OpenError();
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "fifo.log"));
 }
 
 TEST(MultiLogSinkTest, FansOutToEverySinkUntilRemoved) {

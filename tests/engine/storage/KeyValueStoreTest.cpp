@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,9 +214,35 @@ TEST_F(KeyValueStoreTest, ForeignRowsReadAsMissingAndStayInTheFile) {
     EXPECT_EQ(store.GetInt("good"), 7);
     EXPECT_FALSE(store.HasKey("huge"));
     EXPECT_FALSE(store.HasKey("text"));
+    // The caller hears which keys were skipped, and why, to say so in its log.
+    ASSERT_EQ(store.SkippedRows().size(), 2u);
+    std::map<std::string, std::string> skipped;
+    for (const KeyValueStore::SkippedRow& row : store.SkippedRows())
+        skipped[row.key] = row.reason;
+    EXPECT_EQ(skipped["huge"], "does not fit 32 bits");
+    EXPECT_EQ(skipped["text"], "not an integer");
     store.SetInt("good", 8);
     ASSERT_TRUE(store.Flush().ok);
     EXPECT_EQ(PrefsOnDisk(SavePath()).at("huge"), 5000000000LL);
+}
+
+// Nothing but a regular file can be a save: a FIFO would block the start forever, and neither is
+// moved aside, since neither is a damaged save.
+TEST_F(KeyValueStoreTest, SomethingOtherThanAFileFailsTheOpenAtOnceAndStaysWhereItIs) {
+    ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
+    KeyValueStore store;
+    KeyValueStore::OpenResult opened = store.Open(SavePath());
+    EXPECT_FALSE(opened.ok);
+    EXPECT_NE(opened.error.find(SavePath().string() + ": it is not a regular file"), std::string::npos)
+        << opened.error;
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath()));
+
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directory(SavePath());
+    opened = store.Open(SavePath());
+    EXPECT_FALSE(opened.ok);
+    EXPECT_NE(opened.error.find(SavePath().string() + ": it is a directory"), std::string::npos) << opened.error;
+    EXPECT_FALSE(opened.MovedAside());
 }
 
 TEST_F(KeyValueStoreTest, AnEmptyFileIsAFreshStartAndIsNotMovedAside) {
