@@ -5,7 +5,9 @@
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -216,6 +218,21 @@ TEST(ScriptTest, DragMovesInEvenStepsOverItsTime) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(h.positions[i].x, expected[i].x, 1e-3f) << i;
         EXPECT_NEAR(h.positions[i].y, expected[i].y, 1e-3f) << i;
+    }
+}
+
+// The whole way from a script line to a button's click, through the UI's pointer events.
+TEST(ScriptTest, TapClicksAButtonAndADragAwayFromItDoesNot) {
+    const std::pair<const char*, int> cases[] = {{"tap A\n", 1}, {"tap A\ntap A\n", 2}, {"drag A B\n", 0}};
+    for (const auto& [text, clicks] : cases) {
+        UiHarness h(text);
+        engine::Node& a = *h.engine.Scenes().SceneAt(0).Roots().front()->Children().front();
+        a.AddComponent<engine::Image>();
+        int clicked = 0;
+        const engine::Subscription counting = a.AddComponent<engine::Button>().onClick.SubscribeScoped([&] { ++clicked; });
+        h.Run();
+        ASSERT_EQ(h.runner.GetOutcome(), ScriptRunner::Outcome::Ok) << h.runner.Problem();
+        EXPECT_EQ(clicked, clicks) << text;
     }
 }
 
