@@ -18,6 +18,7 @@ bool ParseNumber(const std::string& text, T& value) {
     return error == std::errc() && ptr == end;
 }
 
+constexpr double kShortestFrameTime = 0.0001;
 constexpr int kMinScreenSide = 16;
 constexpr int kMaxScreenSide = 16384;
 
@@ -79,11 +80,13 @@ Options::Result Options::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--dt") {
             if (!value(text))
                 return result;
-            // The clock clamps longer frames, so a longer --dt would not be the frame time the run gets.
+            // The clock clamps longer frames, so a longer --dt would not be the frame time the run gets;
+            // a frame far shorter than any display's would keep game time from moving (1e-50 is 0 as
+            // a float).
             double seconds = 0;
-            if (!ParseNumber(text, seconds) || !(seconds > 0.0) ||
+            if (!ParseNumber(text, seconds) || !(seconds >= kShortestFrameTime) ||
                 static_cast<float>(seconds) > engine::Time::kMaximumDeltaTime) {
-                bad(text, "seconds above 0 and at most 1/3 (the longest frame the clock runs)");
+                bad(text, "seconds from 0.0001 to 1/3 (the longest frame the clock runs)");
                 return result;
             }
             options.frameTime = static_cast<float>(seconds);

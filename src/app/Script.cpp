@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,20 @@ namespace {
 // The bounds of --screen.
 constexpr int kSmallestScreen = 16;
 constexpr int kLargestScreen = 16384;
+// The longest a single command may run: a day of game time is far beyond any test, and keeps the
+// frame counts the runner derives from seconds well inside their integers.
+constexpr double kLongestSeconds = 86400.0;
+// Words echoed in a message are cut to this many bytes, so a huge bad token stays one readable line.
+constexpr std::size_t kLongestEcho = 40;
+constexpr double kLongestDragSeconds = 60.0;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Echo(std::string_view word) {
+    if (word.size() <= kLongestEcho) {
+        return std::string(word);
+    }
+    return fmt::format("{}... ({} bytes)", word.substr(0, kLongestEcho), word.size());
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -47,8 +62,8 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     };
     auto seconds = [&](const std::string& text) -> std::string {
         double value = 0;
-        if (!ParseNumber(text, value) || !std::isfinite(value) || value < 0) {
-            return fmt::format("{}: expected seconds (a number >= 0), got \"{}\"", name, text);
+        if (!ParseNumber(text, value) || !std::isfinite(value) || value < 0 || value > kLongestSeconds) {
+            return fmt::format("{}: expected seconds from 0 to {}, got \"{}\"", name, kLongestSeconds, Echo(text));
         }
         command.seconds = static_cast<float>(value);
         return {};
@@ -58,7 +73,8 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         float y = 0;
         if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y) || !std::isfinite(x) ||
             !std::isfinite(y)) {
-            return fmt::format("{}: expected X Y in screen pixels, got \"{} {}\"", name, words[1], words[2]);
+            return fmt::format("{}: expected X Y in screen pixels, got \"{} {}\"", name, Echo(words[1]),
+                               Echo(words[2]));
         }
         command.position = {x, y};
         return {};
@@ -69,7 +85,7 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         if (auto problem = expectArguments(1, "a frame count"); !problem.empty())
             return problem;
         if (!ParseNumber(words[1], command.count) || command.count < 0) {
-            return fmt::format("frames: expected a frame count, got \"{}\"", words[1]);
+            return fmt::format("frames: expected a frame count, got \"{}\"", Echo(words[1]));
         }
         return {};
     }
@@ -93,7 +109,7 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
             return problem;
         auto key = engine::KeyFromName(words[1]);
         if (!key) {
-            return fmt::format("key: unknown key \"{}\"", words[1]);
+            return fmt::format("key: unknown key \"{}\"", Echo(words[1]));
         }
         command.key = *key;
         return {};
@@ -120,7 +136,15 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         command.name = words[1];
         command.target = words[2];
         command.seconds = ScriptCommand::kDefaultDragSeconds;
-        return words.size() == 4 ? seconds(words[3]) : std::string();
+        if (words.size() == 4) {
+            if (auto problem = seconds(words[3]); !problem.empty())
+                return problem;
+        }
+        // A drag is played as one pointer move a frame, queued up front.
+        if (command.seconds > kLongestDragSeconds) {
+            return fmt::format("drag: a drag lasts at most {} s, got \"{}\"", kLongestDragSeconds, Echo(words[3]));
+        }
+        return {};
     }
     if (name == "pause") {
         command.type = ScriptCommand::Type::Pause;
@@ -139,7 +163,7 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         if (!ParseNumber(words[1], width) || !ParseNumber(words[2], height) || width < kSmallestScreen ||
             height < kSmallestScreen || width > kLargestScreen || height > kLargestScreen) {
             return fmt::format("screen: expected W H in pixels ({} to {}), got \"{} {}\"", kSmallestScreen,
-                               kLargestScreen, words[1], words[2]);
+                               kLargestScreen, Echo(words[1]), Echo(words[2]));
         }
         command.screen = {width, height};
         return {};
@@ -151,12 +175,16 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         command.path = words[1];
         return {};
     }
-    return fmt::format("unknown command \"{}\"", name);
+    return fmt::format("unknown command \"{}\"", Echo(name));
 }
 
 }  // namespace
 
 Script::ParseResult Script::Load(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return {{}, fmt::format("{}: cannot read the script: it is a directory", path)};
+    }
     std::ifstream file(path);
     if (!file) {
         return {{}, fmt::format("{}: cannot read the script", path)};
@@ -169,7 +197,8 @@ Script::ParseResult Script::Load(const std::string& path) {
 Script::ParseResult Script::Parse(const std::string& text, const std::string& fileName) {
     ParseResult result;
     result.script._fileName = fileName;
-    std::istringstream lines(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of a command.
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {

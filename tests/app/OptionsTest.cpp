@@ -36,7 +36,7 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "-3"}, "option --frames: expected a non-negative integer, got \"-3\""},
         {{"--dt", "0"},
-         "option --dt: expected seconds above 0 and at most 1/3 (the longest frame the clock runs), got "
+         "option --dt: expected seconds from 0.0001 to 1/3 (the longest frame the clock runs), got "
          "\"0\""},
         {{"--screen", "540by960"},
          "option --screen: expected WIDTHxHEIGHT such as 540x960, each side 16 to 16384 pixels, got \"540by960\""},
@@ -72,9 +72,10 @@ TEST(OptionsTest, EveryFrameTimeTheOptionTakesIsTheTimeTheClockRuns) {
         EXPECT_NEAR(time.TimeSinceStart(), c.time, 1e-4) << c.dt;
         EXPECT_NEAR(time.RealtimeSinceStartup(), c.time, 1e-4) << c.dt;
     }
-    for (const char* refused : {"0.34", "0.5", "1"}) {
+    // Too long for the clock, or so short that game time would not move (1e-50 is 0 as a float).
+    for (const char* refused : {"0.34", "0.5", "1", "1e-50", "0.00009"}) {
         EXPECT_EQ(Options::Parse({"--dt", refused}).error,
-                  fmt::format("option --dt: expected seconds above 0 and at most 1/3 (the longest frame the "
+                  fmt::format("option --dt: expected seconds from 0.0001 to 1/3 (the longest frame the "
                               "clock runs), got \"{}\"",
                               refused));
     }

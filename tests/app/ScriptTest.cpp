@@ -56,7 +56,7 @@ TEST(ScriptTest, ParsesTheCommandsThatNameThings) {
 
 TEST(ScriptTest, ReportsFileLineAndProblem) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -65,14 +65,22 @@ TEST(ScriptTest, ReportsFileLineAndProblem) {
         {"down 10\n", "s.txt:1: down takes X Y"},
         {"move a b\n", "s.txt:1: move: expected X Y in screen pixels, got \"a b\""},
         {"key hyper\n", "s.txt:1: key: unknown key \"hyper\""},
-        {"wait -1\n", "s.txt:1: wait: expected seconds (a number >= 0), got \"-1\""},
+        {"wait -1\n", "s.txt:1: wait: expected seconds from 0 to 86400, got \"-1\""},
+        // Values that would overflow the runner's frame counts, or queue a gesture without end.
+        {"wait 1e30\n", "s.txt:1: wait: expected seconds from 0 to 86400, got \"1e30\""},
+        {"hold 1e30\n", "s.txt:1: hold: expected seconds from 0 to 86400, got \"1e30\""},
+        {"drag A B 3600\n", "s.txt:1: drag: a drag lasts at most 60 s, got \"3600\""},
+        {"\xEF\xBB\xBF" "frames 1\nbad\n", "s.txt:2: unknown command \"bad\""},
+        {"wait " + std::string(100000, '9') + "x\n",
+         "s.txt:1: wait: expected seconds from 0 to 86400, got \"9999999999999999999999999999999999999999... "
+         "(100001 bytes)\""},
         {"dump\n", "s.txt:1: dump takes a file name"},
         {"frames 1\n\nuntil\n", "s.txt:3: until takes NAME [TIMEOUT]"},
-        {"until LevelLoaded soon\n", "s.txt:1: until: expected seconds (a number >= 0), got \"soon\""},
+        {"until LevelLoaded soon\n", "s.txt:1: until: expected seconds from 0 to 86400, got \"soon\""},
         {"tap\n", "s.txt:1: tap takes a node name"},
         {"tap A B\n", "s.txt:1: tap takes a node name"},
         {"drag A\n", "s.txt:1: drag takes NODE NODE [SECONDS]"},
-        {"drag A B -2\n", "s.txt:1: drag: expected seconds (a number >= 0), got \"-2\""},
+        {"drag A B -2\n", "s.txt:1: drag: expected seconds from 0 to 86400, got \"-2\""},
         {"pause yes\n", "s.txt:1: pause takes on or off"},
         {"screen 800\n", "s.txt:1: screen takes W H"},
         {"screen 8 600\n", "s.txt:1: screen: expected W H in pixels (16 to 16384), got \"8 600\""},

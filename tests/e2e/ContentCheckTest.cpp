@@ -268,6 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "content/configs/EnemyConfigs/Loop.json: cannot read the file: Too many levels of symbolic "
                   "links"},
+        Hostility{"LinkLeadingOutsideTheFolder",
+                  [](const TempDir& dir) {
+                      dir.Write("elsewhere/Outside.json", R"({"nodes": [{"name": "Outside"}]})");
+                      fs::create_symlink(dir.Path() / "elsewhere/Outside.json",
+                                         dir.Path() / "content/templates/Outside.json");
+                  },
+                  2, "content/templates/Outside.json: the file is a link that leads outside the content folder"},
         Hostility{"DeepChildren",
                   [](const TempDir& dir) { dir.Write("content/templates/Deep.json", NestedChildren(20000)); },
                   2,

@@ -22,8 +22,8 @@ protected:
         arguments.insert(arguments.begin(), {"--headless", "--data-dir", data.string()});
         return RunGame(arguments);
     }
-    fs::path Script(const std::string& text) {
-        fs::path path = dir.Path() / "script.txt";
+    fs::path Script(const std::string& text, const std::string& name = "script.txt") {
+        fs::path path = dir.Path() / name;
         WriteText(path, text);
         return path;
     }
@@ -136,9 +136,14 @@ TEST_F(GameRunTest, BadInputStopsWithOneLineAndTouchesNoSave) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
-        {{"--dt", "1", "--frames", "3"}, "option --dt: expected seconds above 0 and at most 1/3"},
+        {{"--dt", "1", "--frames", "3"}, "option --dt: expected seconds from 0.0001 to 1/3"},
+        {{"--dt", "1e-50", "--frames", "3"}, "option --dt: expected seconds from 0.0001 to 1/3"},
         {{"--script", Script("frames 2\nfly away\n").string()}, "script.txt:2: unknown command \"fly\""},
+        {{"--script", Script("frames 1\nwait 1e30\n", "wait.txt").string()}, "wait.txt:2: wait: expected seconds from 0"},
+        {{"--script", Script("hold 1e30\n", "hold.txt").string()}, "hold.txt:1: hold: expected seconds from 0"},
+        {{"--script", Script("\xEF\xBB\xBF" "frames 1\nfly\n", "bom.txt").string()}, "bom.txt:2: unknown command \"fly\""},
         {{"--script", (dir.Path() / "missing.txt").string()}, "missing.txt: cannot read the script"},
+        {{"--script", dir.Path().string()}, "cannot read the script: it is a directory"},
     };
     for (const Case& c : cases) {
         GameRun run = Run(c.arguments);

@@ -19,7 +19,23 @@ std::filesystem::path ContentRoot::FullPath(std::string_view contentPath) const 
 bool ContentRoot::Exists(std::string_view contentPath) const {
     std::error_code ignored;
     return ContentPath::IsValid(contentPath) &&
-           std::filesystem::is_regular_file(FullPath(contentPath), ignored);
+           std::filesystem::is_regular_file(FullPath(contentPath), ignored) && LeadsInside(contentPath);
+}
+
+// A content path is checked by its words; a symbolic link on the way could still lead elsewhere, so
+// the file the system would open must lie inside the content folder too.
+bool ContentRoot::LeadsInside(std::string_view contentPath) const {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(_directory, error);
+    if (error) {
+        return false;
+    }
+    const std::filesystem::path file = std::filesystem::canonical(FullPath(contentPath), error);
+    if (error) {
+        return false;
+    }
+    const std::filesystem::path relative = file.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 std::optional<std::string> ContentRoot::ReadText(std::string_view contentPath, ContentReport& report) const {
@@ -36,6 +52,10 @@ std::optional<std::string> ContentRoot::ReadText(std::string_view contentPath, C
     }
     if (!std::filesystem::is_regular_file(status)) {
         report.Error(std::string(contentPath), "", "file not found");
+        return std::nullopt;
+    }
+    if (!LeadsInside(contentPath)) {
+        report.Error(std::string(contentPath), "", "the file is a link that leads outside the content folder");
         return std::nullopt;
     }
     std::ifstream stream(FullPath(contentPath), std::ios::binary);

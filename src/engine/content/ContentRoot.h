@@ -34,6 +34,7 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
 
 private:
+    bool LeadsInside(std::string_view contentPath) const;
     std::filesystem::path _directory;
 };
 
