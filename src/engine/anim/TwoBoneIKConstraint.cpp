@@ -22,7 +22,8 @@ float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
 }
 
 // A unit vector square to `axis`, for a chain without a bend plane of its own.
-glm::vec3 AnyPerpendicular(const glm::vec3& axis) {
+glm::vec3 AnyPerpendicular(const glm::vec3& line) {
+    const glm::vec3 axis = glm::normalize(line);
     const glm::vec3 other = std::abs(axis.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
     return glm::normalize(glm::cross(axis, other));
 }
