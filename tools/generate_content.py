@@ -14,7 +14,7 @@ notation), so that `zombie-merge-tool grab-stage-enemies` on a generated level c
 import pathlib
 import sys
 
-from contentgen import characters, effects, items, levels, weapons
+from contentgen import animation, characters, effects, items, levels, weapons
 from contentgen.layout import write_json
 
 
@@ -22,7 +22,7 @@ def main() -> int:
     default = pathlib.Path(__file__).resolve().parent.parent / "content"
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
     files = {}
-    for module in (characters, weapons, items, effects, levels):
+    for module in (characters, animation, weapons, items, effects, levels):
         files.update(module.files())
     for path, document in sorted(files.items()):
         write_json(root / path, document)

@@ -115,8 +115,8 @@ def head(build, look, extras):
 
 
 def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_hand=(), left_hand=(),
-          layer=None):
-    """The visible humanoid: a "Model" root with the joint tree below it."""
+          layer=None, components=None, extra_children=()):
+    """The visible humanoid: a "Model" root with the joint tree below it (and its animator)."""
     chest_w, chest_h, chest_d = build.chest
     neck = node("Neck", position=(0, chest_h, 0), children=[
         mesh("NeckMesh", "Cylinder", look.skin, position=(0, build.neck / 2, 0),
@@ -141,7 +141,7 @@ def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_h
         spine,
         leg("Left", build, look, hit_zones),
         leg("Right", build, look, hit_zones)])
-    return node("Model", layer=layer, children=[hips])
+    return node("Model", layer=layer, components=components, children=[hips] + list(extra_children))
 
 
 # --- the player ----------------------------------------------------------------------------------
@@ -150,6 +150,29 @@ PLAYER_BUILD = Build(right_arm=(-72, 0, 0), right_elbow=-18, left_arm=(-62, 28, 
                      head=(0.24, 0.26, 0.25))
 PLAYER_LOOK = Look(skin="#f1c27d", shirt="#1e88e5", pants="#37474f", shoes="#212121", hair="#4e342e",
                    eyes="#263238")
+
+
+def animator(graph):
+    return component("Animator", {"controller": f"animation/{graph}.json"})
+
+
+CHEST = "PlayerCharacter/Model/Hips/Spine/Chest"
+
+
+def player_rig():
+    """Layer 0 of the rig: the body and the gun arm turn toward the aim target, the left hand grips
+    the weapon's fore-grip (the skin sets the IK's target and hint to the mounted weapon's nodes)."""
+    aim_target = [{"object": "PlayerCharacter/AimTarget", "weight": 1}]
+    return node("Rig", children=[
+        node("BodyAim", components=[component("MultiAimConstraint", {
+            "weight": 0.6, "constrainedObject": CHEST, "aimAxis": [0, 0, 1], "sourceObjects": aim_target,
+            "maxAngle": 60})]),
+        node("RightHandAim", components=[component("MultiAimConstraint", {
+            "constrainedObject": f"{CHEST}/RightUpperArm", "aimAxis": [0, -1, 0], "sourceObjects": aim_target,
+            "maxAngle": 90})]),
+        node("LeftHandIK", components=[component("TwoBoneIKConstraint", {
+            "root": f"{CHEST}/LeftUpperArm", "mid": f"{CHEST}/LeftUpperArm/LeftLowerArm",
+            "tip": f"{CHEST}/LeftUpperArm/LeftLowerArm/LeftHand", "targetRotationWeight": 0})])])
 
 
 def player_character():
@@ -163,7 +186,9 @@ def player_character():
         mesh("CapTop", "Box", "#1565c0", position=(0, 0.26, -0.005), scale=(0.26, 0.07, 0.27)),
         mesh("CapBrim", "Box", "#0d47a1", position=(0, 0.235, 0.16), scale=(0.22, 0.02, 0.1))])
     figure = model(PLAYER_BUILD, PLAYER_LOOK, chest_extras=[vest], head_extras=[cap], right_hand=[mount],
-                   layer="Player")
+                   layer="Player", extra_children=[player_rig()],
+                   components=[animator("Player"),
+                               component("RigBuilder", {"layers": [{"rig": "PlayerCharacter/Model/Rig"}]})])
     root = node("PlayerCharacter", layer="Player", children=[
         figure,
         node("AimTarget", position=(0, 1.45, 10)),
@@ -268,15 +293,15 @@ def armour_pieces(build, plate, trim):
 def zombie_skins():
     skins = {}
     for name, look in WALKER_LOOKS.items():
-        skins[name] = model(WALKER_BUILD, look, hit_zones=True, layer="Enemy")
+        skins[name] = model(WALKER_BUILD, look, hit_zones=True, layer="Enemy", components=[animator("Walker")])
     for name, look in RUNNER_LOOKS.items():
-        skins[name] = model(RUNNER_BUILD, look, hit_zones=True, layer="Enemy")
+        skins[name] = model(RUNNER_BUILD, look, hit_zones=True, layer="Enemy", components=[animator("Runner")])
     skins["Exploder_A"] = model(EXPLODER_BUILD, replace(EXPLODER_LOOK, extras=exploder_pustules()),
-                                hit_zones=True, layer="Enemy")
+                                hit_zones=True, layer="Enemy", components=[animator("Exploder")])
     for name, (look, plate, trim) in ARMORED_LOOKS.items():
         vest, helmet = armour_pieces(ARMORED_BUILD, plate, trim)
         skins[name] = model(ARMORED_BUILD, look, hit_zones=True, chest_extras=[vest], head_extras=[helmet],
-                            layer="Enemy")
+                            layer="Enemy", components=[animator("Armored")])
     return {f"templates/enemies/skins/{name}.json": template_file(root) for name, root in skins.items()}
 
 

@@ -6,6 +6,7 @@
 #include "app/gallery/GalleryCanvas.h"
 #include "app/gallery/GalleryCells.h"
 #include "app/gallery/GalleryView.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Quaternions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -117,6 +118,7 @@ nlohmann::ordered_json Gallery::State() const {
     state["pages"] = PageCount();
     nlohmann::ordered_json templates = nlohmann::ordered_json::array();
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+    nlohmann::ordered_json animated = nlohmann::ordered_json::array();
     int effects = 0;
     int playing = 0;
     for (const Shown& shown : _shown) {
@@ -128,6 +130,10 @@ nlohmann::ordered_json Gallery::State() const {
             continue;
         }
         templates.push_back(shown.entry->templatePath);
+        if (const auto* animator = shown.cell->GetComponentInChildren<engine::Animator>(true);
+            animator != nullptr && animator->IsPlaying()) {
+            animated.push_back(shown.entry->templatePath);
+        }
         if (const EffectLoop* loop = shown.cell->GetComponentInChildren<EffectLoop>(true)) {
             ++effects;
             playing += loop->Current() != nullptr ? 1 : 0;
@@ -137,6 +143,7 @@ nlohmann::ordered_json Gallery::State() const {
     state["sprites"] = std::move(sprites);
     state["effects"] = effects;
     state["effectsPlaying"] = playing;
+    state["animated"] = std::move(animated);
     return state;
 }
 

@@ -54,7 +54,8 @@ public:
     engine::Scene& Build(engine::Engine& engine, int page, const glm::ivec2& screenSize);
 
     // For the state dump: the page shown, the page count, the templates and sprites whose cells are
-    // in the scene, page by page, and how many of the effects have a copy playing right now.
+    // in the scene, page by page, how many of the effects have a copy playing right now, and the
+    // models whose animator is playing.
     nlohmann::ordered_json State() const;
 
 private:

@@ -61,7 +61,7 @@ constexpr std::array<SectionRule, 9> kRules{{
     {"templates/enemies/skins/", kSkins},
     {"templates/enemies/BodyPart", kOther},
     {"templates/enemies/", kCharacters},
-    {"templates/weapons/", kWeapons},
+    {GalleryCatalog::kWeaponsFolder, kWeapons},
     {"templates/FlyingMoney.json", kItems},
     {"templates/fx/AppearedHole.json", kItems},
     {"templates/fx/", kEffects},

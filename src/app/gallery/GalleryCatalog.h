@@ -40,6 +40,8 @@ struct GallerySection {
 // template can never be missed), and the board icon of every weapon of the chain.
 class GalleryCatalog {
 public:
+    static constexpr std::string_view kWeaponsFolder = "templates/weapons/";
+
     // templatePaths: content paths of every template file. The weapon chain orders the weapons
     // and names them, and supplies the board icons; without it, files are in path order.
     static std::vector<GallerySection> Build(std::vector<std::string> templatePaths,

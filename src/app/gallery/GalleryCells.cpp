@@ -7,7 +7,9 @@
 #include "app/gallery/EffectMeasure.h"
 #include "app/gallery/GalleryLayout.h"
 #include "app/gallery/GalleryView.h"
+#include "app/gallery/GraphShowcase.h"
 #include "app/gallery/Turntable.h"
+#include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternions.h"
 #include "engine/render/MeshRenderer.h"
@@ -56,6 +58,23 @@ std::unique_ptr<engine::Node> Backdrop(const glm::vec2& cellSize) {
     return backdrop;
 }
 
+// Models with an animator play through their graph; neighbours start at different points of it,
+// so that one picture shows walks, attacks and falls side by side. A model with an aim target (the
+// player) starts at its firing.
+void Showcase(engine::Node& cell, engine::Node& model, const engine::Rect& area) {
+    engine::Animator* animator = model.GetComponentInChildren<engine::Animator>(true);
+    if (animator == nullptr) {
+        return;
+    }
+    GraphShowcase& showcase = cell.AddComponent<GraphShowcase>();
+    showcase.animator = animator;
+    showcase.aimTarget = model.FindInChildren("AimTarget", true);
+    if (showcase.aimTarget == nullptr) {
+        constexpr float kSpread = 0.037f;  // seconds of cycle per page unit
+        showcase.offset = std::fmod((area.x * 3.0f + area.y) * kSpread, GraphShowcase::ZombieCycle());
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Node> GalleryCells::Build(GalleryExhibit&& exhibit, const GalleryView& view) {
@@ -66,7 +85,9 @@ std::unique_ptr<engine::Node> GalleryCells::Build(GalleryExhibit&& exhibit, cons
         // Square to the view, so that the panel behind the effect sits right behind it.
         cell->SetLocalRotation(view.Rotation());
     } else {
+        engine::Node* model = exhibit.model.get();
         cell = Model(std::move(exhibit.model), exhibit);
+        Showcase(*cell, *model, exhibit.area);
     }
     cell->SetName(exhibit.entry->label);
     cell->SetLocalPosition(view.WorldPoint(picture.Center()));

@@ -1,5 +1,7 @@
 #include "app/gallery/GalleryCopy.h"
 
+#include "app/gallery/GalleryRig.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -24,8 +26,9 @@ void CopyIf(const engine::Component& component, engine::Node& into) {
     }
 }
 
-std::unique_ptr<engine::Node> CopyDrawing(const engine::Node& original) {
+std::unique_ptr<engine::Node> CopyDrawing(const engine::Node& original, GalleryRig::NodeMap& nodes) {
     auto copy = std::make_unique<engine::Node>(original.Name());
+    nodes[&original] = copy.get();
     copy->SetActive(original.ActiveSelf());
     copy->SetLayer(original.Layer());
     copy->SetLocalPose(original.LocalPosition(), original.LocalRotation());
@@ -37,7 +40,7 @@ std::unique_ptr<engine::Node> CopyDrawing(const engine::Node& original) {
         CopyIf<engine::LineRenderer>(component, *copy);
     }
     for (const auto& child : original.Children()) {
-        copy->AdoptChild(CopyDrawing(*child));
+        copy->AdoptChild(CopyDrawing(*child, nodes));
     }
     return copy;
 }
@@ -83,7 +86,9 @@ std::vector<T*> AllOf(const engine::Node& root) {
 }  // namespace
 
 GalleryCopy::Copy GalleryCopy::Of(const engine::Node& original) {
-    Copy copy{CopyDrawing(original), false};
+    GalleryRig::NodeMap nodes;
+    Copy copy{CopyDrawing(original, nodes), false};
+    GalleryRig::CopyAnimation(original, *copy.root, nodes);
     if (Draws(*copy.root)) {
         return copy;
     }

@@ -9,8 +9,9 @@ class Node;
 namespace app {
 
 // The gallery shows what a template looks like, not what it does: its copies keep every node with
-// its name, layer and pose, but of the components only those that draw (meshes, particles, lines).
-// A zombie copied so does not start hunting, whatever its controller learns to do later.
+// its name, layer and pose, but of the components only those that draw (meshes, particles, lines)
+// and those that move the model (animators and their rigs, GalleryRig). A zombie copied so does
+// not start hunting, whatever its controller learns to do later.
 class GalleryCopy {
 public:
     struct Copy {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/gallery/GalleryCopy.h"
+#include "app/gallery/GalleryRig.h"
 #include "app/gallery/GalleryView.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/math/Quaternions.h"
@@ -48,8 +49,13 @@ float FitScale(const MeshBounds& bounds, GalleryExhibit::Pose pose, const glm::v
     return kFill * std::min(pictureSize.x / shown.x, pictureSize.y / shown.y);
 }
 
-void MakeModel(GalleryExhibit& exhibit, const engine::Node& original, const glm::vec2& pictureSize) {
+void MakeModel(GalleryExhibit& exhibit, const engine::Node& original, const glm::vec2& pictureSize,
+               const engine::Node* weapon) {
     GalleryCopy::Copy copy = GalleryCopy::Of(original);
+    // A character is shown armed, its left hand on the grip, as it stands in a fight.
+    if (weapon != nullptr) {
+        GalleryRig::MountWeapon(*copy.root, GalleryCopy::Of(*weapon).root);
+    }
     // The cell places the model.
     copy.root->SetLocalPose(glm::vec3(0.0f), engine::Quaternions::kIdentity);
     exhibit.kind = GalleryExhibit::Kind::Model;
@@ -62,7 +68,7 @@ void MakeModel(GalleryExhibit& exhibit, const engine::Node& original, const glm:
 
 GalleryExhibit Exhibit(const GallerySection& section, const GalleryCell& cell,
                        engine::TemplateLibrary& templates, engine::ContentReport& report,
-                       const GalleryView& view) {
+                       const GalleryView& view, const engine::Node* weapon) {
     GalleryExhibit exhibit;
     exhibit.entry = &section.entries[cell.entry];
     exhibit.section = &section;
@@ -80,7 +86,7 @@ GalleryExhibit Exhibit(const GallerySection& section, const GalleryCell& cell,
         exhibit.effect = original;
         return exhibit;
     }
-    MakeModel(exhibit, *original, view.WorldSize(GalleryLayout::PictureArea(cell.area).Size()));
+    MakeModel(exhibit, *original, view.WorldSize(GalleryLayout::PictureArea(cell.area).Size()), weapon);
     return exhibit;
 }
 
@@ -108,6 +114,20 @@ void ShareScales(std::vector<std::vector<GalleryExhibit>>& pages) {
     }
 }
 
+// The weapon characters hold in the gallery: the last of the chain, the best one.
+const engine::Node* HeldWeapon(const std::vector<GallerySection>& sections, engine::TemplateLibrary& templates,
+                               engine::ContentReport& report) {
+    const GalleryEntry* last = nullptr;
+    for (const GallerySection& section : sections) {
+        for (const GalleryEntry& entry : section.entries) {
+            if (entry.templatePath.starts_with(GalleryCatalog::kWeaponsFolder)) {
+                last = &entry;
+            }
+        }
+    }
+    return last != nullptr ? templates.Get(last->templatePath, report).root : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::vector<GalleryExhibit>> GalleryExhibits::Collect(const std::vector<GallerySection>& sections,
@@ -116,9 +136,10 @@ std::vector<std::vector<GalleryExhibit>> GalleryExhibits::Collect(const std::vec
                                                                   engine::ContentReport& report,
                                                                   const GalleryView& view) {
     std::vector<std::vector<GalleryExhibit>> exhibits(pages.size());
+    const engine::Node* weapon = HeldWeapon(sections, templates, report);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         for (const GalleryCell& cell : pages[p].cells) {
-            exhibits[p].push_back(Exhibit(sections[cell.section], cell, templates, report, view));
+            exhibits[p].push_back(Exhibit(sections[cell.section], cell, templates, report, view, weapon));
         }
     }
     ShareScales(exhibits);

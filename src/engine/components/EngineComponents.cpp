@@ -1,5 +1,9 @@
 #include "engine/components/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/MultiAimConstraint.h"
+#include "engine/anim/RigBuilder.h"
+#include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
@@ -35,6 +39,11 @@ void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<Slider>();
     registry.Register<Button>();
     registry.Register<PointerEvents>();
+
+    registry.Register<Animator>();
+    registry.Register<RigBuilder>();
+    registry.Register<MultiAimConstraint>();
+    registry.Register<TwoBoneIKConstraint>();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -25,6 +26,8 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
     AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
+    _animation = std::make_unique<AnimationSystem>(_time);
+    AddPhaseHook(FramePhase::Animation, [this] { _animation->Run(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -27,6 +27,7 @@
 
 namespace engine {
 
+class AnimationSystem;
 class Component;
 class KeyValueStore;
 class RuntimeContent;
@@ -53,6 +54,8 @@ public:
     TweenRunner& Tweens() { return _tweens; }
     // The UI's pointer events, run in the Input and AfterLate phases.
     PointerEventSystem& UiEvents() { return *_uiEvents; }
+    // The animators and rig builders, run in the Animation phase.
+    AnimationSystem& Animation() { return *_animation; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -146,6 +149,7 @@ private:
     Subscription _pausedSection;
     Subscription _hapticsSection;
     std::unique_ptr<PointerEventSystem> _uiEvents;
+    std::unique_ptr<AnimationSystem> _animation;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
