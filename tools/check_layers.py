@@ -73,6 +73,9 @@ EXCEPTIONS = [
     ("engine/runtime/Engine.cpp", "engine/ui/PointerEventSystem.h",
      "the frame delivers the UI's pointer events in its input step and the release exits after "
      "LateUpdate; the header only declares the system"),
+    ("engine/runtime/Engine.cpp", "engine/physics/PhysicsWorld.h",
+     "the engine owns the physics world, which steps in the frame's fixed steps and syncs its "
+     "colliders after animation; the header only declares the world"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

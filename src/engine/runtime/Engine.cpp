@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -25,6 +26,7 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
     AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
+    _physics = std::make_unique<PhysicsWorld>(*this);
 }
 
 void Engine::SetApplicationPaused(bool paused) {

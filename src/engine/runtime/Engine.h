@@ -31,6 +31,7 @@ class Component;
 class KeyValueStore;
 class RuntimeContent;
 class PointerEventSystem;
+class PhysicsWorld;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them; the
 // platform's haptics and application events; the registration points of automation.
@@ -53,6 +54,8 @@ public:
     TweenRunner& Tweens() { return _tweens; }
     // The UI's pointer events, run in the Input and AfterLate phases.
     PointerEventSystem& UiEvents() { return *_uiEvents; }
+    // Colliders, bodies and ray casts, synced in the ColliderSync phase and stepped in PhysicsStep.
+    PhysicsWorld& Physics() { return *_physics; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -156,6 +159,7 @@ private:
     std::vector<Handle<Object>> _releasing;
     double _fixedAccumulator = 0.0;
     std::string_view _step;
+    std::unique_ptr<PhysicsWorld> _physics;
 };
 
 }  // namespace engine
