@@ -23,6 +23,9 @@ namespace {
 constexpr float kGravity = 9.81f;
 // Bodies of no mass would be static to the library.
 constexpr float kSmallestMass = 1e-4f;
+// The tree's bounds test is strict at the segment's end; a hit exactly at the maximum distance
+// must still reach the exact test, which applies the limit itself.
+constexpr float kSegmentSlack = 0.01f;
 
 // Hands every collider whose bounds the ray crosses to a visitor, which tests the exact solid.
 template <class Visit>
@@ -46,14 +49,33 @@ private:
     Visit& _visit;
 };
 
+// What a body was built with: a change made by code shows at the next sync or step.
+struct BodySettings {
+    float mass = 0.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    bool kinematic = false;
+    bool gravity = false;
+
+    static BodySettings Of(const Rigidbody& body) {
+        return {body.mass, body.drag, body.angularDrag, body.isKinematic, body.useGravity};
+    }
+    friend bool operator==(const BodySettings&, const BodySettings&) = default;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Entry {
     Collider* collider = nullptr;
     // The body this collider gives its shape to, if any.
     Rigidbody* body = nullptr;
+    BodySettings built;
     std::uint32_t sequence = 0;
     ColliderShape shape;
+    // The collider's fields and the node's scale the shape was made from.
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    bool trigger = false;
     // The collider's frame in the world: the node's rotation, at its centre.
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -64,18 +86,26 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btCollisionShape> bulletShape;
     std::unique_ptr<btCollisionObject> object;
 
-    // Reads the node's pose and the collider's solid; says whether the solid changed.
+    // Reads the node's pose and the collider's fields; says whether the library's object must be
+    // made again (a new solid, or a trigger that became solid or the other way).
     bool Measure() {
         const Node& node = collider->GetNode();
         synced = node.LocalToWorld();
-        const glm::vec3 scale = node.LossyScale();
+        scale = node.LossyScale();
+        center = collider->center;
         rotation = node.Rotation();
-        offset = collider->center * scale;
+        offset = center * scale;
         position = node.Position() + rotation * offset;
         const ColliderShape measured = collider->ShapeFor(scale);
-        const bool changed = !(measured == shape);
+        const bool remake = !(measured == shape) || trigger != collider->isTrigger;
         shape = measured;
-        return changed;
+        trigger = collider->isTrigger;
+        return remake;
+    }
+
+    bool Moved() const {
+        return collider->GetNode().LocalToWorld() != synced || collider->center != center ||
+               collider->isTrigger != trigger || !(collider->ShapeFor(scale) == shape);
     }
 
     btTransform Frame() const { return btTransform(ToBullet(rotation), ToBullet(position)); }
@@ -205,20 +235,10 @@ void PhysicsWorld::Build(Entry& entry, Rigidbody* body) {
         entry.object = std::move(object);
         return;
     }
-    const float mass = body->isKinematic ? 0.0f : std::max(body->mass, kSmallestMass);
-    btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (mass > 0.0f) {
-        entry.bulletShape->calculateLocalInertia(mass, inertia);
-    }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, entry.bulletShape.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.bulletShape.get());
     info.m_startWorldTransform = entry.Frame();
-    info.m_linearDamping = std::clamp(body->drag, 0.0f, 1.0f);
-    info.m_angularDamping = std::clamp(body->angularDrag, 0.0f, 1.0f);
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserPointer(&entry);
-    if (!body->useGravity) {
-        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    }
     int group = btBroadphaseProxy::DefaultFilter;
     int mask = btBroadphaseProxy::AllFilter;
     if (body->isKinematic) {
@@ -226,13 +246,15 @@ void PhysicsWorld::Build(Entry& entry, Rigidbody* body) {
         group = btBroadphaseProxy::KinematicFilter;
         mask = btBroadphaseProxy::DefaultFilter;
     }
-    rigid->setCollisionFlags(rigid->getCollisionFlags() | flags);
-    if (body->isKinematic) {
-        rigid->setActivationState(DISABLE_DEACTIVATION);
-    }
+    rigid->setCollisionFlags(flags);
     _world->addRigidBody(rigid.get(), group, mask);
     body->_body = rigid.get();
     entry.object = std::move(rigid);
+    // Mass, damping and gravity go on once the body is in the world, which sets gravity on add.
+    ApplyBodySettings(entry);
+    if (body->isKinematic) {
+        entry.object->setActivationState(DISABLE_DEACTIVATION);
+    }
 }
 
 void PhysicsWorld::Unbuild(Entry& entry) {
@@ -265,10 +287,46 @@ void PhysicsWorld::Place(Entry& entry) {
 
 void PhysicsWorld::SyncColliders() {
     for (auto& entry : _entries) {
-        if (entry->collider->GetNode().LocalToWorld() != entry->synced) {
+        if (entry->Moved()) {
             Place(*entry);
         }
     }
+    RefreshBodies();
+}
+
+void PhysicsWorld::RefreshBodies() {
+    for (auto& entry : _entries) {
+        if (entry->body == nullptr || BodySettings::Of(*entry->body) == entry->built) {
+            continue;
+        }
+        if (entry->body->isKinematic != entry->built.kinematic) {
+            Build(*entry, entry->body);
+            continue;
+        }
+        ApplyBodySettings(*entry);
+    }
+}
+
+void PhysicsWorld::ApplyBodySettings(Entry& entry) {
+    const Rigidbody& body = *entry.body;
+    auto& rigid = static_cast<btRigidBody&>(*entry.object);
+    entry.built = BodySettings::Of(body);
+    if (!body.isKinematic) {
+        const float mass = std::max(body.mass, kSmallestMass);
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        entry.bulletShape->calculateLocalInertia(mass, inertia);
+        rigid.setMassProps(mass, inertia);
+        rigid.updateInertiaTensor();
+    }
+    rigid.setDamping(std::clamp(body.drag, 0.0f, 1.0f), std::clamp(body.angularDrag, 0.0f, 1.0f));
+    if (body.useGravity) {
+        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(_world->getGravity());
+    } else {
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+    rigid.activate();
 }
 
 bool PhysicsWorld::AnyBodyAwake() const {
@@ -278,6 +336,7 @@ bool PhysicsWorld::AnyBodyAwake() const {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
+    RefreshBodies();
     _steppedLastTime = deltaTime > 0.0f && AnyBodyAwake();
     if (!_steppedLastTime) {
         return;
@@ -314,7 +373,7 @@ void PhysicsWorld::CastRay(const glm::vec3& origin, const glm::vec3& direction, 
     btVector3 high;
     _broadphase->getBroadphaseAabb(low, high);
     const glm::vec3 far = glm::max(glm::abs(ToGlm(low) - origin), glm::abs(ToGlm(high) - origin));
-    const float reach = std::min(maxDistance, glm::length(far) + 1.0f);
+    const float reach = std::min(maxDistance, glm::length(far) + 1.0f) + kSegmentSlack;
     auto test = [&](const btCollisionObject& object) {
         const Entry& entry = *static_cast<const Entry*>(object.getUserPointer());
         if (!mask.Contains(entry.collider->GetNode().Layer())) {

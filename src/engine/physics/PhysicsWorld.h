@@ -47,8 +47,9 @@ public:
     std::size_t RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
                            float maxDistance = kUnlimited, LayerMask mask = kAllLayers) const;
 
-    // Brings every collider whose node moved to its node's pose (run in the ColliderSync phase; call
-    // it to see a move made in this frame's Update in a ray cast of the same frame).
+    // Brings every collider whose node moved, or whose fields changed, to its node's pose, and
+    // gives bodies their changed fields (run in the ColliderSync phase; call it to see a move made in
+    // this frame's Update in a ray cast of the same frame).
     void SyncColliders();
     // One step of the simulation (run in the PhysicsStep phase with the fixed step).
     void Step(float deltaTime);
@@ -71,7 +72,6 @@ public:
 
 private:
     struct Entry;
-    class RayQuery;
 
     Entry* FindEntry(const Collider& collider) const;
     Entry* EntryOfBody(const Rigidbody& body) const;
@@ -79,6 +79,8 @@ private:
     void Build(Entry& entry, Rigidbody* body);
     void Unbuild(Entry& entry);
     void Place(Entry& entry);
+    void RefreshBodies();
+    void ApplyBodySettings(Entry& entry);
     void WriteBackBodies();
     bool AnyBodyAwake() const;
     template <class Visit>
