@@ -6,11 +6,15 @@
 namespace engine {
 
 void Collider::OnEnable() {
-    GetEngine()->Physics().AddCollider(*this);
+    if (Engine* engine = GetEngine()) {
+        engine->Physics().AddCollider(*this);
+    }
 }
 
 void Collider::OnDisable() {
-    GetEngine()->Physics().RemoveCollider(*this);
+    if (Engine* engine = GetEngine()) {
+        engine->Physics().RemoveCollider(*this);
+    }
 }
 
 }  // namespace engine

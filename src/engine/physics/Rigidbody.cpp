@@ -20,11 +20,15 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularDrag(other.angularDrag) {}
 
 void Rigidbody::OnEnable() {
-    GetEngine()->Physics().AttachBody(*this);
+    if (Engine* engine = GetEngine()) {
+        engine->Physics().AttachBody(*this);
+    }
 }
 
 void Rigidbody::OnDisable() {
-    GetEngine()->Physics().DetachBody(*this);
+    if (Engine* engine = GetEngine()) {
+        engine->Physics().DetachBody(*this);
+    }
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
