@@ -76,6 +76,9 @@ EXCEPTIONS = [
     ("engine/runtime/Engine.cpp", "engine/anim/AnimationSystem.h",
      "the frame runs the animators and rig builders in its animation step; the header only declares "
      "the system"),
+    ("engine/runtime/Engine.cpp", "engine/physics/PhysicsWorld.h",
+     "the engine owns the physics world, which steps in the frame's fixed steps and syncs its "
+     "colliders after animation; the header only declares the world"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -1,6 +1,6 @@
 """Small templates: the coin, the ground hole, the loose armour pieces, the fight's queue limiter and
 the first-pass UI pieces (health bar, curtain, board icon)."""
-from .nodes import bar_along_x, box_collider, mesh, node, template_file
+from .nodes import bar_along_x, box_collider, mesh, node, rigidbody, template_file
 
 GOLD = "#ffc83d"
 
@@ -30,7 +30,8 @@ def appeared_hole():
 
 def helmet_piece(name, shell, trim, scale):
     collider = box_collider(center=(0, 0.1, 0), size=(0.36 * scale, 0.24 * scale, 0.38 * scale))
-    root = node(name, layer="Debris", components=[collider], children=[
+    # Thrown off a zombie when the armour breaks: the body flies and tumbles onto the ground.
+    root = node(name, layer="Debris", components=[collider, rigidbody()], children=[
         mesh("Shell", "Sphere", shell, position=(0, 0.1, 0),
              scale=(0.34 * scale, 0.22 * scale, 0.36 * scale)),
         mesh("Brim", "Box", trim, position=(0, 0.02 * scale, 0), scale=(0.36 * scale, 0.03, 0.38 * scale))])
@@ -45,8 +46,8 @@ def vest_piece(name, plate, trim, heavy):
         children.append(mesh("BackPlate", "Box", trim, position=(0, 0.01, -size[2] / 2 - 0.02),
                              scale=(0.36, 0.2, 0.04)))
         children.append(bar_along_x("Collar", plate, 0.1, 0.4, (0, size[1] / 2, 0)))
-    root = node(name, layer="Debris", components=[box_collider(size=(size[0], size[1], size[2] + 0.08))],
-                children=children)
+    collider = box_collider(size=(size[0], size[1], size[2] + 0.08))
+    root = node(name, layer="Debris", components=[collider, rigidbody(1.5 if heavy else 1.0)], children=children)
     return template_file(root)
 
 

@@ -59,6 +59,10 @@ def mesh(name, shape, color, position=None, scale=None, rotation=None, cast_shad
                 components=[renderer(shape, color, cast_shadows)])
 
 
+def rigidbody(mass=1.0):
+    return component("Rigidbody", {"mass": num(mass)})
+
+
 def box_collider(center=(0, 0, 0), size=(1, 1, 1), trigger=False):
     fields = {}
     if any(num(v) != 0 for v in center):

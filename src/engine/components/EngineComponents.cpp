@@ -8,6 +8,9 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +29,9 @@ namespace engine {
 void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
     registry.Register<BoxCollider>();
+    registry.Register<SphereCollider>();
+    registry.Register<CapsuleCollider>();
+    registry.Register<Rigidbody>();
     registry.Register<Camera>();
     registry.Register<Light>();
     registry.Register<RenderSettings>();

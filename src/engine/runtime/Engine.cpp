@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -28,6 +29,7 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
     _animation = std::make_unique<AnimationSystem>(_time);
     AddPhaseHook(FramePhase::Animation, [this] { _animation->Run(); });
+    _physics = std::make_unique<PhysicsWorld>(*this);
 }
 
 void Engine::SetApplicationPaused(bool paused) {

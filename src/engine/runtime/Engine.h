@@ -32,6 +32,7 @@ class Component;
 class KeyValueStore;
 class RuntimeContent;
 class PointerEventSystem;
+class PhysicsWorld;
 
 // The runtime: time, input, scenes, routines and tweens, and the frame loop that drives them; the
 // platform's haptics and application events; the registration points of automation.
@@ -56,6 +57,8 @@ public:
     PointerEventSystem& UiEvents() { return *_uiEvents; }
     // The animators and rig builders, run in the Animation phase.
     AnimationSystem& Animation() { return *_animation; }
+    // Colliders, bodies and ray casts, synced in the ColliderSync phase and stepped in PhysicsStep.
+    PhysicsWorld& Physics() { return *_physics; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -160,6 +163,7 @@ private:
     std::vector<Handle<Object>> _releasing;
     double _fixedAccumulator = 0.0;
     std::string_view _step;
+    std::unique_ptr<PhysicsWorld> _physics;
 };
 
 }  // namespace engine

@@ -1,0 +1,65 @@
+#include "support/ZombieContent.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/GameComponents.h"
+#include "engine/components/EngineComponents.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace zm::bench {
+
+namespace {
+
+const char* const kZombieTemplates[] = {"templates/enemies/Walker.json", "templates/enemies/Runner.json",
+                                        "templates/enemies/Armored.json", "templates/enemies/Exploder.json"};
+
+[[noreturn]] void Fail(const std::string& problem) {
+    std::fprintf(stderr, "zombie content: %s\n", problem.c_str());
+    std::exit(1);
+}
+
+const engine::ComponentRegistry& Registry() {
+    static const engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry made;
+        engine::EngineComponents::Register(made);
+        Tarnwick::GameComponents::Register(made);
+        return made;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+ZombieContent& ZombieContent::Get() {
+    static ZombieContent content;
+    return content;
+}
+
+ZombieContent::ZombieContent()
+    : _root(ZM_CONTENT_DIR),
+      _layers(LoadLayers()),
+      _data(_root, _report, _layers),
+      _templates(_root, Registry(), _layers, &_data.Records()) {
+    static_assert(std::size(kZombieTemplates) == std::size(decltype(_zombies){}));
+    for (std::size_t i = 0; i < std::size(kZombieTemplates); ++i) {
+        _zombies[i] = _templates.Get(kZombieTemplates[i], _report).root;
+        if (_zombies[i] == nullptr) {
+            Fail(std::string("cannot read ") + kZombieTemplates[i] + ": " + _report.ToString());
+        }
+    }
+    if (_report.HasErrors()) {
+        Fail(_report.ToString());
+    }
+}
+
+engine::LayerNames ZombieContent::LoadLayers() {
+    if (!std::filesystem::exists(_root.FullPath("templates/enemies"))) {
+        Fail("no zombie templates under " + _root.Directory().string());
+    }
+    return engine::LayerNames::Load(_root, _report);
+}
+
+}  // namespace zm::bench

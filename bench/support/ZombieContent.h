@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+
+#include "data/GameData.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/LayerNames.h"
+#include "engine/content/TemplateLibrary.h"
+#include "engine/scene/Node.h"
+
+namespace zm::bench {
+
+// The shipped zombie templates (their model, hit zones and controller), read once per benchmark
+// program from the content of the source tree it was built from. Missing or broken content stops
+// the program with a message and status 1, so no benchmark times an empty scene.
+class ZombieContent {
+public:
+    static ZombieContent& Get();
+
+    const engine::Node& Zombie(std::size_t index) const { return *_zombies[index % std::size(_zombies)]; }
+
+private:
+    ZombieContent();
+    engine::LayerNames LoadLayers();
+
+    engine::ContentRoot _root;
+    engine::ContentReport _report;
+    engine::LayerNames _layers;
+    Tarnwick::GameData _data;
+    engine::TemplateLibrary _templates;
+    const engine::Node* _zombies[4] = {};
+};
+
+}  // namespace zm::bench
