@@ -4,10 +4,17 @@
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
 #include "combat/ShootableTrigger.h"
+#include "combat/ShootingPanel.h"
 #include "core/Game.h"
+#include "core/LosePanel.h"
+#include "core/WinPanel.h"
 #include "engine/content/ComponentRegistry.h"
+#include "merge/MergePanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "screens/Curtain.h"
+#include "screens/LobbyPanel.h"
+#include "screens/UIRootCanvas.h"
 
 namespace Tarnwick {
 
@@ -19,6 +26,13 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
+    registry.Register<UIRootCanvas>();
+    registry.Register<Curtain>();
+    registry.Register<LobbyPanel>();
+    registry.Register<MergePanel>();
+    registry.Register<ShootingPanel>();
+    registry.Register<WinPanel>();
+    registry.Register<LosePanel>();
 }
 
 }  // namespace Tarnwick
