@@ -1,8 +1,10 @@
 #include "app/GameComponents.h"
 
 #include "combat/ArmorData.h"
+#include "combat/CameraMover.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootableTrigger.h"
 #include "core/Game.h"
 #include "engine/content/ComponentRegistry.h"
@@ -19,6 +21,10 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
+
+    // The camera rig.
+    registry.Register<CameraMover>();
+    registry.Register<LoomCameraShake>();
 }
 
 }  // namespace Tarnwick
