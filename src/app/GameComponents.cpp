@@ -1,8 +1,10 @@
 #include "app/GameComponents.h"
 
 #include "combat/ArmorData.h"
+#include "combat/CameraMover.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootableTrigger.h"
 #include "combat/ShootingPanel.h"
 #include "core/Game.h"
@@ -33,6 +35,10 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ShootingPanel>();
     registry.Register<WinPanel>();
     registry.Register<LosePanel>();
+
+    // The camera rig.
+    registry.Register<CameraMover>();
+    registry.Register<LoomCameraShake>();
 }
 
 }  // namespace Tarnwick
