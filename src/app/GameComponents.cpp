@@ -17,6 +17,7 @@
 #include "screens/Curtain.h"
 #include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
+#include "services/ResizeScreenHandler.h"
 
 namespace Tarnwick {
 
@@ -24,6 +25,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
     registry.Register<LevelManager>();
     registry.Register<LevelLoader>();
+    registry.Register<ResizeScreenHandler>();
     registry.Register<LevelDesignController>();
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
