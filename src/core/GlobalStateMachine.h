@@ -29,8 +29,8 @@ public:
 
     // The names of the eight states, as scripts wait for them; registered under these names.
     static constexpr std::array<std::string_view, 8> kStateNames = {
-        "StartGameState", "LoadLevelState", "LobbyState",  "ShootState",
-        "MergeState",     "CharacterRunState", "WinState", "LoseState"};
+        "StartGameState", "LoadLevelState",    "LobbyState", "ShootState",
+        "MergeState",     "CharacterRunState", "WinState",   "LoseState"};
 
     GlobalStateMachine(LevelManager& levelManager, Game& game, engine::Handle<CameraMover> cameraMover,
                        UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs,

@@ -4,7 +4,8 @@
 
 namespace Tarnwick {
 
-// The merge phase before a fight. Registered so the flow's graph is complete; the merge board's work comes with the board.
+// The merge phase before a fight. Registered so the flow's graph is complete; the merge board's
+// work comes with the board.
 class MergeState : public IState {
 public:
     void Enter() override;
