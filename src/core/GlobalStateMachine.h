@@ -45,6 +45,8 @@ public:
     bool IsActive(std::string_view stateName) const;
 
     const LevelStartPieces& Pieces() const { return _pieces; }
+    // For parts that exist only after the machine; the next level set-up uses them.
+    void SetPieces(LevelStartPieces pieces) { _pieces = pieces; }
     // A level that cannot be loaded or set up leaves the player on the boot scene: the problem is
     // logged, the curtain goes, and the screen says what happened in one line instead of staying
     // covered. The game keeps running.

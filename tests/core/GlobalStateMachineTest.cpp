@@ -4,12 +4,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/Game.h"
 #include "core/GlobalStateMachine.h"
 #include "core/LoadLevelState.h"
+#include "core/flow/IGameAnalytics.h"
+#include "core/flow/ILevelBoard.h"
+#include "core/flow/ILevelCharacter.h"
 #include "core/flow/LevelLoadingType.h"
+#include "core/flow/LevelStartPieces.h"
+#include "data/GameConfigs.h"
 #include "engine/content/RuntimeContent.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "framework/log/A.h"
@@ -136,6 +148,73 @@ TEST_F(GlobalStateMachineTest, ALevelThatCannotBeLoadedIsShownAndTheGameGoesOn) 
     EXPECT_EQ(game.problemLine->text, line);
     EXPECT_GT(engine.GetTime().TimeSinceStart(), startedAt + 1.9f);
     EXPECT_EQ(game.GetSM()->ActiveStateName(), "LoadLevelState");
+}
+
+class FakeParts : public ILevelCharacter, public ILevelBoard, public IGameAnalytics {
+public:
+    engine::Node* Spawn(engine::Node& endRunPoint, BetweenStatesData&) override {
+        steps.push_back("Spawn");
+        character = &endRunPoint.CreateChild("Character");
+        character->SetPosition(endRunPoint.Position() + glm::vec3(0.0f, 0.0f, 1.0f));
+        return character;
+    }
+    void TakeShootingPose(BetweenStatesData&) override { steps.push_back("TakeShootingPose"); }
+    void PlaceAimTarget(engine::Node&, BetweenStatesData&) override { steps.push_back("PlaceAimTarget"); }
+    void RecreateSavedField() override { steps.push_back("RecreateSavedField"); }
+    bool IsFirstCellEmpty() const override { return firstCellEmpty; }
+    void AddTutorialWeapon() override { steps.push_back("AddTutorialWeapon"); }
+    void GameStarted() override { steps.push_back("GameStarted"); }
+    void LevelStarted(int displayLevelIndex) override {
+        steps.push_back("LevelStarted " + std::to_string(displayLevelIndex));
+    }
+
+    std::vector<std::string> steps;
+    engine::Node* character = nullptr;
+    bool firstCellEmpty = true;
+};
+
+// The set-up's steps that later parts carry out, in their order: the camera follows the character
+// they make, the lobby comes between the aim target and the shooting pose, and the tutorial's weapon
+// is given only on the tutorial level, before the tutorial is passed, onto an empty first cell.
+TEST_F(GlobalStateMachineTest, TheSetUpCallsTheLaterPartsInOrder) {
+    struct Case {
+        int displayLevelIndex;
+        bool isPassedTutorial;
+        bool firstCellEmpty;
+        bool tutorialWeapon;
+    };
+    Game& game = Boot();
+    const int tutorialLevel = game.gameConfigs->LevelOfMergeTutorial;
+    ASSERT_TRUE(game.gameConfigs->IsShowTutorial);
+    const Case cases[] = {{tutorialLevel, false, true, true},
+                          {tutorialLevel, false, false, false},
+                          {tutorialLevel, true, true, false},
+                          {tutorialLevel + 1, false, true, false}};
+    FakeParts parts;
+    LevelStartPieces pieces;
+    pieces.Character = &parts;
+    pieces.Board = &parts;
+    pieces.Analytics = &parts;
+    game.GetSM()->SetPieces(pieces);
+    ASSERT_TRUE(RunUntil("LobbyState"));
+    for (const Case& c : cases) {
+        if (!parts.steps.empty()) {
+            game.mainSB.displayLevelIndex = c.displayLevelIndex;
+            game.mainSB.isPassedTutorial = c.isPassedTutorial;
+            parts.firstCellEmpty = c.firstCellEmpty;
+            parts.steps.clear();
+            game.GetSM()->Enter<LoadLevelState>(LevelLoadingType::Restart);
+            ASSERT_TRUE(RunUntil("LobbyState"));
+        }
+        std::vector<std::string> expected = {"Spawn", "PlaceAimTarget", "TakeShootingPose",
+                                             "RecreateSavedField"};
+        if (c.tutorialWeapon) {
+            expected.push_back("AddTutorialWeapon");
+        }
+        expected.push_back("LevelStarted " + std::to_string(c.displayLevelIndex));
+        EXPECT_EQ(parts.steps, expected) << c.displayLevelIndex << c.isPassedTutorial << c.firstCellEmpty;
+        EXPECT_EQ(game.GetSM()->StatesData().CameraMover->GetTarget(), parts.character);
+    }
 }
 
 }  // namespace
