@@ -79,6 +79,8 @@ EXCEPTIONS = [
     ("engine/runtime/Engine.cpp", "engine/physics/PhysicsWorld.h",
      "the engine owns the physics world, which steps in the frame's fixed steps and syncs its "
      "colliders after animation; the header only declares the world"),
+    ("screens/LobbyPanel.cpp", "combat/LevelDesignController.h",
+     "the lobby's start button asks whether the level's first stage opens with a merge phase"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
