@@ -8,6 +8,12 @@
 #include "engine/content/ComponentRegistry.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "services/AdWrapper.h"
+#include "services/DecisionA.h"
+#include "services/DecisionB.h"
+#include "services/RemoteConfig.h"
+#include "services/ResizeScreenHandler.h"
+#include "services/StatsWrapper.h"
 
 namespace Tarnwick {
 
@@ -19,6 +25,12 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
+    registry.Register<ResizeScreenHandler>();
+    registry.Register<RemoteConfig>();
+    registry.Register<DecisionA>();
+    registry.Register<DecisionB>();
+    registry.Register<StatsWrapper>();
+    registry.Register<AdWrapper>();
 }
 
 }  // namespace Tarnwick

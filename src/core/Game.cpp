@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include <array>
 #include <fmt/format.h>
 
 #include "core/GameTemplate.h"
@@ -12,7 +13,12 @@
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "services/AdWrapper.h"
+#include "services/ConfigId.h"
 #include "services/FpsMonitor.h"
+#include "services/RemoteConfig.h"
+#include "services/ResizeScreenHandler.h"
+#include "services/StatsWrapper.h"
 
 namespace Tarnwick {
 
@@ -47,6 +53,9 @@ void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     if (auto* levelLoader = GetNode().GetComponent<LevelLoader>()) {
         levelLoader->SetHeavyWorkMonitor(&FpsMonitor::HeavyWorkMonitor());
     }
+    if (auto* resizeHandler = GetNode().GetComponent<ResizeScreenHandler>()) {
+        container.RegisterSingleton<ResizeScreenHandler>(*resizeHandler);
+    }
 }
 
 void Game::Start() {
@@ -57,6 +66,8 @@ void Game::Start() {
 
     engine::Engine& engine = *GetEngine();
     engine.GetTime().SetTargetFrameRate(kTargetFrameRate);
+    SubscribeToConfigUpdate();
+    _fpsSection = FpsMonitor::RegisterDumpSection(engine.DumpSections());
     if (engine::KeyValueStore* storage = engine.Storage()) {
         mainSB = SaveBoxLoader::Load(*storage);
     }
@@ -65,6 +76,7 @@ void Game::Start() {
 
 void Game::Update() {
     Loom::Core::LoomEngine::Execute();
+    FpsMonitor::Execute();
     ApplyTimeScaleKey();
     if (_globalStateMachine) {
         _globalStateMachine->UpdateState();
@@ -89,6 +101,29 @@ void Game::LoadSavedLevel() {
     } else {
         _levelManager->LoadRandom();
     }
+    // The flow's start and level set-up report these once they exist.
+    StatsWrapper::GameStarted();
+    _levelManager->OnLoaded([this] { StatsWrapper::LevelStarted(mainSB.displayLevelIndex); });
+}
+
+void Game::SubscribeToConfigUpdate() {
+    if (RemoteConfig* remoteConfig = RemoteConfig::Current()) {
+        _remoteConfig = remoteConfig;
+        _configUpdate = remoteConfig->EventConfigUpdate.Subscribe([this] { UpdateConfigHandler(); });
+    }
+}
+
+void Game::UpdateConfigHandler() {
+    if (_remoteConfig) {
+        _remoteConfig->EventConfigUpdate.Unsubscribe(_configUpdate);
+    }
+    std::array<int, 2> values{1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', values);
+    AdWrapper::IsUseDelayBetweenInterstitials = values[0] > 0;
+    AdWrapper::DelayBetweenInterstitials = static_cast<float>(values[1]);
+    Loom::A::Verbose(fmt::format("IsUseDelay: {}, Delay: {} sec.", AdWrapper::IsUseDelayBetweenInterstitials ? "True" : "False",
+                                 AdWrapper::DelayBetweenInterstitials),
+                     "[InterstitialSettings]");
 }
 
 void Game::ApplyTimeScaleKey() {

@@ -5,6 +5,9 @@
 #include "data/GameConfigs.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/RecordRef.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Handle.h"
+#include "engine/events/SubscriptionToken.h"
 #include "framework/inject/InjectDeclaration.h"
 #include "framework/inject/LoomAbstractBootstrapper.h"
 #include "framework/log/Verbosity.h"
@@ -13,6 +16,7 @@
 namespace Tarnwick {
 
 class LevelManager;
+class RemoteConfig;
 class UpdateStateMachine;
 
 // The one bootstrap component of the program, on the boot scene's first object. It registers the
@@ -47,6 +51,10 @@ public:
     // The developer key's rule: exactly 1 becomes 3, anything else (3, 0, 0.5) becomes 1.
     static float NextTimeScale(float current);
 
+    // Runs once, on the first update the remote configuration reports: the interstitial pacing
+    // from "InterSetup" (enable/delay, by default 1/20).
+    void UpdateConfigHandler();
+
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     static void DeclareFields(engine::FieldList<Game>& fields);
@@ -62,8 +70,13 @@ private:
     void ApplyTimeScaleKey();
     void LoadSavedLevel();
 
+    void SubscribeToConfigUpdate();
+
     std::unique_ptr<UpdateStateMachine> _globalStateMachine;
     LevelManager* _levelManager = nullptr;
+    engine::Handle<RemoteConfig> _remoteConfig;
+    engine::SubscriptionToken _configUpdate;
+    engine::Subscription _fpsSection;
 };
 
 }  // namespace Tarnwick
