@@ -1,13 +1,22 @@
 #include "app/GameComponents.h"
 
 #include "combat/ArmorData.h"
+#include "combat/CameraMover.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootableTrigger.h"
+#include "combat/ShootingPanel.h"
 #include "core/Game.h"
+#include "core/LosePanel.h"
+#include "core/WinPanel.h"
 #include "engine/content/ComponentRegistry.h"
+#include "merge/MergePanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "screens/Curtain.h"
+#include "screens/LobbyPanel.h"
+#include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
 #include "services/DecisionA.h"
 #include "services/DecisionB.h"
@@ -21,11 +30,24 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
     registry.Register<LevelManager>();
     registry.Register<LevelLoader>();
+    registry.Register<ResizeScreenHandler>();
     registry.Register<LevelDesignController>();
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
-    registry.Register<ResizeScreenHandler>();
+    registry.Register<UIRootCanvas>();
+    registry.Register<Curtain>();
+    registry.Register<LobbyPanel>();
+    registry.Register<MergePanel>();
+    registry.Register<ShootingPanel>();
+    registry.Register<WinPanel>();
+    registry.Register<LosePanel>();
+
+    // The camera rig.
+    registry.Register<CameraMover>();
+    registry.Register<LoomCameraShake>();
+
+    // The platform services.
     registry.Register<RemoteConfig>();
     registry.Register<DecisionA>();
     registry.Register<DecisionB>();

@@ -3,36 +3,48 @@
 #include <array>
 #include <fmt/format.h>
 
+#include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/GameTemplate.h"
-#include "core/statemachine/UpdateStateMachine.h"
+#include "core/GlobalStateMachine.h"
+#include "core/StartGameState.h"
+#include "engine/content/RuntimeContent.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/inject/LoomInject.h"
 #include "framework/log/A.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
 #include "services/ConfigId.h"
 #include "services/FpsMonitor.h"
 #include "services/RemoteConfig.h"
 #include "services/ResizeScreenHandler.h"
-#include "services/StatsWrapper.h"
 
 namespace Tarnwick {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
+constexpr std::string_view kSender = "[Game]";
 }  // namespace
 
 Game::Game() = default;
 Game::~Game() = default;
 
 void Game::DeclareFields(engine::FieldList<Game>& fields) {
+    fields.Add("mainCamera", &Game::mainCamera);
     fields.Add("gameConfigs", &Game::gameConfigs).Required();
     fields.Add("verbosity", &Game::verbosity);
     fields.Add("stripHtmlTags", &Game::stripHtmlTags);
+    fields.Add("_uiRootCanvas", &Game::_uiRootCanvas);
+    fields.Add("problemLine", &Game::problemLine);
 }
 
 void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration) {
@@ -45,11 +57,17 @@ float Game::NextTimeScale(float current) {
 
 void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     // The widget-kit root and camera serve only screens this game never creates, so they are not
-    // registered; the camera shake and resize handler join as they are built.
+    // registered.
     container.RegisterSingleton<Game>(*this);
     if (auto* levelManager = GetNode().GetComponent<LevelManager>()) {
         container.RegisterSingleton<LevelManager>(*levelManager);
     }
+    if (mainCamera) {
+        if (auto* shake = mainCamera->GetNode().GetComponent<LoomCameraShake>()) {
+            container.RegisterSingleton<LoomCameraShake>(*shake);
+        }
+    }
+    RegisterStateConditions();
     if (auto* levelLoader = GetNode().GetComponent<LevelLoader>()) {
         levelLoader->SetHeavyWorkMonitor(&FpsMonitor::HeavyWorkMonitor());
     }
@@ -68,10 +86,74 @@ void Game::Start() {
     engine.GetTime().SetTargetFrameRate(kTargetFrameRate);
     SubscribeToConfigUpdate();
     _fpsSection = FpsMonitor::RegisterDumpSection(engine.DumpSections());
+    UIRootCanvas* uiRoot = CreateUIRoot();
+    // The screen root's height is the one the resize handler converts the screen by.
+    if (auto* resizeHandler = GetNode().GetComponent<ResizeScreenHandler>(); resizeHandler && uiRoot) {
+        resizeHandler->SetUiRoot(uiRoot->GetNode().GetComponent<engine::Canvas>());
+    }
     if (engine::KeyValueStore* storage = engine.Storage()) {
         mainSB = SaveBoxLoader::Load(*storage);
     }
-    LoadSavedLevel();
+    if (uiRoot != nullptr) {
+        CreateGlobalStateMachine(*uiRoot);
+    }
+}
+
+void Game::RegisterStateConditions() {
+    engine::Engine* engine = GetEngine();
+    if (engine == nullptr || !_stateConditions.empty()) {
+        return;
+    }
+    for (std::string_view name : GlobalStateMachine::kStateNames) {
+        _stateConditions.push_back(engine->Conditions().Register(std::string(name), [this, name] {
+            return _globalStateMachine != nullptr && _globalStateMachine->IsActive(name);
+        }));
+    }
+}
+
+// The game cannot start without its screens; the problem is said and the program keeps running.
+UIRootCanvas* Game::CreateUIRoot() {
+    const engine::RuntimeContent* content = GetEngine()->Content();
+    if (content == nullptr || _uiRootCanvas.IsEmpty()) {
+        Loom::A::Error("The game cannot start: the boot object names no screen root template.", kSender);
+        return nullptr;
+    }
+    auto instance = content->Instantiate(_uiRootCanvas);
+    if (!instance) {
+        Loom::A::Error(fmt::format("The game cannot start: {}", instance.Error()), kSender);
+        return nullptr;
+    }
+    _uiRoot = instance->GetComponent<UIRootCanvas>();
+    if (!_uiRoot) {
+        Loom::A::Error(fmt::format("The game cannot start: `{}` has no UIRootCanvas.", _uiRootCanvas.Path),
+                       kSender);
+        instance->Destroy();
+    }
+    return _uiRoot.Get();
+}
+
+void Game::CreateGlobalStateMachine(UIRootCanvas& uiRoot) {
+    const GameConfigs* configs = gameConfigs.Get();
+    if (_levelManager == nullptr || configs == nullptr) {
+        Loom::A::Error("The game cannot start: the boot object has no LevelManager or GameConfigs.", kSender);
+        return;
+    }
+    LevelStartPieces pieces;
+    pieces.Analytics = &_analytics;
+    _globalStateMachine = std::make_unique<GlobalStateMachine>(*_levelManager, *this, mainCamera, uiRoot, mainSB,
+                                                               *configs, pieces);
+    _globalStateMachine->Enter<StartGameState>();
+}
+
+UIRootCanvas* Game::GetUIRoot() const {
+    return _uiRoot.Get();
+}
+
+void Game::ShowProblem(const std::string& line) {
+    if (engine::Text* text = problemLine.Get()) {
+        text->text = line;
+        text->GetNode().SetActive(true);
+    }
 }
 
 void Game::Update() {
@@ -88,22 +170,6 @@ void Game::FixedUpdate() {
     if (_globalStateMachine) {
         _globalStateMachine->FixedUpdateState();
     }
-}
-
-// Until the flow state machine takes over, the start step loads the saved level itself, by the rule
-// the flow's level loading follows: past the end of the list, levels come at random.
-void Game::LoadSavedLevel() {
-    if (_levelManager == nullptr) {
-        return;
-    }
-    if (mainSB.levelIndex < _levelManager->TotalLevels()) {
-        _levelManager->LoadLevel(mainSB.levelIndex);
-    } else {
-        _levelManager->LoadRandom();
-    }
-    // The flow's start and level set-up report these once they exist.
-    StatsWrapper::GameStarted();
-    _levelManager->OnLoaded([this] { StatsWrapper::LevelStarted(mainSB.displayLevelIndex); });
 }
 
 void Game::SubscribeToConfigUpdate() {

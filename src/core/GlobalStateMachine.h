@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/flow/BetweenStatesData.h"
+#include "core/flow/IGlobalFlow.h"
+#include "core/flow/LevelStartPieces.h"
+#include "core/statemachine/UpdateStateMachine.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Handle.h"
+
+namespace Tarnwick {
+
+class CameraMover;
+class Game;
+class LevelManager;
+class UIRootCanvas;
+struct GameConfigs;
+struct SaveBox;
+
+// The game's top-level flow: start, level loading, lobby, merge phases, fights, runs between stages,
+// victory and defeat. Built once by the bootstrap and driven by it every frame; its constructor also
+// builds the long-lived objects the states share and keeps them in StatesData.
+class GlobalStateMachine : public UpdateStateMachine, public IGlobalFlow {
+public:
+    using IGlobalFlow::Enter;
+
+    // The names of the eight states, as scripts wait for them; registered under these names.
+    static constexpr std::array<std::string_view, 8> kStateNames = {
+        "StartGameState", "LoadLevelState",    "LobbyState", "ShootState",
+        "MergeState",     "CharacterRunState", "WinState",   "LoseState"};
+
+    GlobalStateMachine(LevelManager& levelManager, Game& game, engine::Handle<CameraMover> cameraMover,
+                       UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs,
+                       LevelStartPieces pieces = {});
+    ~GlobalStateMachine() override;
+
+    BetweenStatesData& StatesData() override { return _statesData; }
+    const BetweenStatesData& StatesData() const { return _statesData; }
+
+    // The active state's type name; empty before the first entry.
+    std::string_view ActiveStateName() const;
+    bool IsActive(std::string_view stateName) const;
+
+    const LevelStartPieces& Pieces() const { return _pieces; }
+    // For parts that exist only after the machine; the next level set-up uses them.
+    void SetPieces(LevelStartPieces pieces) { _pieces = pieces; }
+    // A level that cannot be loaded or set up leaves the player on the boot scene: the problem is
+    // logged, the curtain goes, and the screen says what happened in one line instead of staying
+    // covered. The game keeps running.
+    void ShowLevelProblem(std::string line);
+    // The last such problem; empty while there has been none.
+    const std::string& LevelProblem() const { return _levelProblem; }
+
+protected:
+    IExitableState* FlowState(std::string_view typeName) const override { return GetStateNamed(typeName); }
+    IExitableState* ActiveFlowState() const override { return GetActiveState(); }
+    IExitableState* SwitchTo(std::string_view typeName) override { return ChangeStateNamed(typeName); }
+
+private:
+    void AddStates(LevelManager& levelManager, UIRootCanvas& uiRoot, SaveBox& mainSB,
+                   const GameConfigs& gameConfigs);
+    void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
+
+    Game& _game;
+    LevelStartPieces _pieces;
+    BetweenStatesData _statesData;
+    std::string _levelProblem;
+    engine::Subscription _loadFailed;
+};
+
+}  // namespace Tarnwick
