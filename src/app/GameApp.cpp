@@ -240,6 +240,7 @@ bool GameApp::LoadContent() {
 void GameApp::CreateEngine() {
     _engine = std::make_unique<engine::Engine>();
     _engine->SetStorage(_storage.get());
+    _engine->SetDataFolder(_dataDirectory);
     _runtimeContent = std::make_unique<engine::RuntimeContent>(_engine->Scenes(), _content->Templates(),
                                                                _content->Data().Records());
     _engine->SetContent(_runtimeContent.get());

@@ -17,7 +17,12 @@
 #include "screens/Curtain.h"
 #include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
+#include "services/AdWrapper.h"
+#include "services/DecisionA.h"
+#include "services/DecisionB.h"
+#include "services/RemoteConfig.h"
 #include "services/ResizeScreenHandler.h"
+#include "services/StatsWrapper.h"
 
 namespace Tarnwick {
 
@@ -41,6 +46,13 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     // The camera rig.
     registry.Register<CameraMover>();
     registry.Register<LoomCameraShake>();
+
+    // The platform services.
+    registry.Register<RemoteConfig>();
+    registry.Register<DecisionA>();
+    registry.Register<DecisionB>();
+    registry.Register<StatsWrapper>();
+    registry.Register<AdWrapper>();
 }
 
 }  // namespace Tarnwick

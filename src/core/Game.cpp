@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include <array>
 #include <fmt/format.h>
 
 #include "combat/CameraMover.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/inject/LoomInject.h"
@@ -20,7 +22,11 @@
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
 #include "screens/UIRootCanvas.h"
+#include "services/AdWrapper.h"
+#include "services/ConfigId.h"
 #include "services/FpsMonitor.h"
+#include "services/RemoteConfig.h"
+#include "services/ResizeScreenHandler.h"
 
 namespace Tarnwick {
 
@@ -51,7 +57,7 @@ float Game::NextTimeScale(float current) {
 
 void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     // The widget-kit root and camera serve only screens this game never creates, so they are not
-    // registered; the resize handler joins as it is built.
+    // registered.
     container.RegisterSingleton<Game>(*this);
     if (auto* levelManager = GetNode().GetComponent<LevelManager>()) {
         container.RegisterSingleton<LevelManager>(*levelManager);
@@ -65,6 +71,9 @@ void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     if (auto* levelLoader = GetNode().GetComponent<LevelLoader>()) {
         levelLoader->SetHeavyWorkMonitor(&FpsMonitor::HeavyWorkMonitor());
     }
+    if (auto* resizeHandler = GetNode().GetComponent<ResizeScreenHandler>()) {
+        container.RegisterSingleton<ResizeScreenHandler>(*resizeHandler);
+    }
 }
 
 void Game::Start() {
@@ -75,7 +84,13 @@ void Game::Start() {
 
     engine::Engine& engine = *GetEngine();
     engine.GetTime().SetTargetFrameRate(kTargetFrameRate);
+    SubscribeToConfigUpdate();
+    _fpsSection = FpsMonitor::RegisterDumpSection(engine.DumpSections());
     UIRootCanvas* uiRoot = CreateUIRoot();
+    // The screen root's height is the one the resize handler converts the screen by.
+    if (auto* resizeHandler = GetNode().GetComponent<ResizeScreenHandler>(); resizeHandler && uiRoot) {
+        resizeHandler->SetUiRoot(uiRoot->GetNode().GetComponent<engine::Canvas>());
+    }
     if (engine::KeyValueStore* storage = engine.Storage()) {
         mainSB = SaveBoxLoader::Load(*storage);
     }
@@ -123,8 +138,10 @@ void Game::CreateGlobalStateMachine(UIRootCanvas& uiRoot) {
         Loom::A::Error("The game cannot start: the boot object has no LevelManager or GameConfigs.", kSender);
         return;
     }
-    _globalStateMachine =
-        std::make_unique<GlobalStateMachine>(*_levelManager, *this, mainCamera, uiRoot, mainSB, *configs);
+    LevelStartPieces pieces;
+    pieces.Analytics = &_analytics;
+    _globalStateMachine = std::make_unique<GlobalStateMachine>(*_levelManager, *this, mainCamera, uiRoot, mainSB,
+                                                               *configs, pieces);
     _globalStateMachine->Enter<StartGameState>();
 }
 
@@ -141,6 +158,7 @@ void Game::ShowProblem(const std::string& line) {
 
 void Game::Update() {
     Loom::Core::LoomEngine::Execute();
+    FpsMonitor::Execute();
     ApplyTimeScaleKey();
     if (_globalStateMachine) {
         _globalStateMachine->UpdateState();
@@ -152,6 +170,26 @@ void Game::FixedUpdate() {
     if (_globalStateMachine) {
         _globalStateMachine->FixedUpdateState();
     }
+}
+
+void Game::SubscribeToConfigUpdate() {
+    if (RemoteConfig* remoteConfig = RemoteConfig::Current()) {
+        _remoteConfig = remoteConfig;
+        _configUpdate = remoteConfig->EventConfigUpdate.Subscribe([this] { UpdateConfigHandler(); });
+    }
+}
+
+void Game::UpdateConfigHandler() {
+    if (_remoteConfig) {
+        _remoteConfig->EventConfigUpdate.Unsubscribe(_configUpdate);
+    }
+    std::array<int, 2> values{1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', values);
+    AdWrapper::IsUseDelayBetweenInterstitials = values[0] > 0;
+    AdWrapper::DelayBetweenInterstitials = static_cast<float>(values[1]);
+    Loom::A::Verbose(fmt::format("IsUseDelay: {}, Delay: {} sec.", AdWrapper::IsUseDelayBetweenInterstitials ? "True" : "False",
+                                 AdWrapper::DelayBetweenInterstitials),
+                     "[InterstitialSettings]");
 }
 
 void Game::ApplyTimeScaleKey() {

@@ -9,11 +9,13 @@
 #include "engine/content/RecordRef.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/events/Subscription.h"
+#include "engine/events/SubscriptionToken.h"
 #include "engine/scene/Handle.h"
 #include "framework/inject/InjectDeclaration.h"
 #include "framework/inject/LoomAbstractBootstrapper.h"
 #include "framework/log/Verbosity.h"
 #include "persistence/SaveBox.h"
+#include "services/FlowAnalytics.h"
 
 namespace engine {
 class Text;
@@ -24,6 +26,7 @@ namespace Tarnwick {
 class CameraMover;
 class GlobalStateMachine;
 class LevelManager;
+class RemoteConfig;
 class UIRootCanvas;
 
 // The one bootstrap component of the program, on the boot scene's first object. It registers the
@@ -69,6 +72,10 @@ public:
     // Shows the line on the screen, over every panel, until the next start.
     void ShowProblem(const std::string& line);
 
+    // Runs once, on the first update the remote configuration reports: the interstitial pacing
+    // from "InterSetup" (enable/delay, by default 1/20).
+    void UpdateConfigHandler();
+
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     static void DeclareFields(engine::FieldList<Game>& fields);
@@ -88,10 +95,17 @@ private:
     UIRootCanvas* CreateUIRoot();
     void CreateGlobalStateMachine(UIRootCanvas& uiRoot);
 
+    void SubscribeToConfigUpdate();
+
+    // Before the machine, which keeps a pointer to it.
+    FlowAnalytics _analytics;
     std::unique_ptr<GlobalStateMachine> _globalStateMachine;
     LevelManager* _levelManager = nullptr;
     engine::Handle<UIRootCanvas> _uiRoot;
     std::vector<engine::Subscription> _stateConditions;
+    engine::Handle<RemoteConfig> _remoteConfig;
+    engine::SubscriptionToken _configUpdate;
+    engine::Subscription _fpsSection;
 };
 
 }  // namespace Tarnwick

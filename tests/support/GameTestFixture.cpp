@@ -8,6 +8,11 @@
 #include "framework/inject/LoomInject.h"
 #include "framework/log/A.h"
 #include "persistence/LevelsPreset.h"
+#include "services/AdWrapper.h"
+#include "services/FpsMonitor.h"
+#include "services/PublisherSdk.h"
+#include "services/RemoteConfig.h"
+#include "services/StatsWrapper.h"
 
 namespace zm::test {
 namespace {
@@ -17,6 +22,12 @@ void ResetFramework() {
     Loom::Inject::LoomInject::SetInjector(nullptr);
     Loom::A::SetSink(nullptr);
     Loom::A::ResetSettings();
+    // The services' process-wide state, as a fresh program has it.
+    Tarnwick::StatsWrapper::Reset();
+    Tarnwick::AdWrapper::Reset();
+    Tarnwick::RemoteConfig::ClearDebugKeys();
+    Tarnwick::FpsMonitor::Reset();
+    Tarnwick::PublisherSdk::Shared().SetOutbox({});
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -87,6 +89,10 @@ public:
     // that need none.
     const RuntimeContent* Content() const { return _content; }
     void SetContent(const RuntimeContent* content) { _content = content; }
+    // The program's data directory, where services keep their files beside save.db (the analytics
+    // outbox, the user's settings); empty in tests that need none.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
     using PhaseHook = std::function<void()>;
     void AddPhaseHook(FramePhase phase, PhaseHook hook);
 
@@ -138,6 +144,7 @@ private:
     InputBackend* _inputBackend = nullptr;
     KeyValueStore* _storage = nullptr;
     const RuntimeContent* _content = nullptr;
+    std::filesystem::path _dataFolder;
     SceneManager _scenes;
     SceneLoading _loading;
     RoutineScheduler _routines;
