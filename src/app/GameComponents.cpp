@@ -5,7 +5,12 @@
 #include "combat/LevelDesignController.h"
 #include "combat/ShootableTrigger.h"
 #include "core/Game.h"
+#include "data/InworldMoneyCoin.h"
 #include "engine/content/ComponentRegistry.h"
+#include "merge/CellContainer.h"
+#include "merge/MergePanel.h"
+#include "merge/MoneyBar.h"
+#include "merge/NewWeaponPanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 
@@ -19,6 +24,11 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
+    registry.Register<InworldMoneyCoin>();
+    registry.Register<CellContainer>();
+    registry.Register<MergePanel>();
+    registry.Register<MoneyBar>();
+    registry.Register<NewWeaponPanel>();
 }
 
 }  // namespace Tarnwick
