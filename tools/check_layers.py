@@ -73,6 +73,8 @@ EXCEPTIONS = [
     ("engine/runtime/Engine.cpp", "engine/ui/PointerEventSystem.h",
      "the frame delivers the UI's pointer events in its input step and the release exits after "
      "LateUpdate; the header only declares the system"),
+    ("screens/LobbyPanel.cpp", "combat/LevelDesignController.h",
+     "the lobby's start button asks whether the level's first stage opens with a merge phase"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -1,10 +1,15 @@
 #include "app/GameComponents.h"
 
 #include "combat/ArmorData.h"
+#include "combat/CameraMover.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootableTrigger.h"
+#include "combat/ShootingPanel.h"
 #include "core/Game.h"
+#include "core/LosePanel.h"
+#include "core/WinPanel.h"
 #include "data/InworldMoneyCoin.h"
 #include "engine/content/ComponentRegistry.h"
 #include "merge/CellContainer.h"
@@ -13,6 +18,9 @@
 #include "merge/NewWeaponPanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "screens/Curtain.h"
+#include "screens/LobbyPanel.h"
+#include "screens/UIRootCanvas.h"
 
 namespace Tarnwick {
 
@@ -25,10 +33,20 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
     registry.Register<InworldMoneyCoin>();
-    registry.Register<CellContainer>();
+    registry.Register<UIRootCanvas>();
+    registry.Register<Curtain>();
+    registry.Register<LobbyPanel>();
     registry.Register<MergePanel>();
+    registry.Register<CellContainer>();
     registry.Register<MoneyBar>();
     registry.Register<NewWeaponPanel>();
+    registry.Register<ShootingPanel>();
+    registry.Register<WinPanel>();
+    registry.Register<LosePanel>();
+
+    // The camera rig.
+    registry.Register<CameraMover>();
+    registry.Register<LoomCameraShake>();
 }
 
 }  // namespace Tarnwick

@@ -2,31 +2,42 @@
 
 #include <fmt/format.h>
 
+#include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/GameTemplate.h"
-#include "core/statemachine/UpdateStateMachine.h"
+#include "core/GlobalStateMachine.h"
+#include "core/StartGameState.h"
+#include "data/CoinsController.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/inject/LoomInject.h"
 #include "framework/log/A.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "screens/UIRootCanvas.h"
 #include "services/FpsMonitor.h"
 
 namespace Tarnwick {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
+constexpr std::string_view kSender = "[Game]";
 }  // namespace
 
 Game::Game() = default;
 Game::~Game() = default;
 
 void Game::DeclareFields(engine::FieldList<Game>& fields) {
+    fields.Add("mainCamera", &Game::mainCamera);
     fields.Add("gameConfigs", &Game::gameConfigs).Required();
     fields.Add("verbosity", &Game::verbosity);
     fields.Add("stripHtmlTags", &Game::stripHtmlTags);
+    fields.Add("_uiRootCanvas", &Game::_uiRootCanvas);
+    fields.Add("problemLine", &Game::problemLine);
 }
 
 void Game::DeclareInjection(Loom::Inject::InjectDeclaration<Game>& declaration) {
@@ -39,11 +50,17 @@ float Game::NextTimeScale(float current) {
 
 void Game::Configure(Loom::Inject::LoomInjectContainer& container) {
     // The widget-kit root and camera serve only screens this game never creates, so they are not
-    // registered; the camera shake and resize handler join as they are built.
+    // registered; the resize handler joins as it is built.
     container.RegisterSingleton<Game>(*this);
     if (auto* levelManager = GetNode().GetComponent<LevelManager>()) {
         container.RegisterSingleton<LevelManager>(*levelManager);
     }
+    if (mainCamera) {
+        if (auto* shake = mainCamera->GetNode().GetComponent<LoomCameraShake>()) {
+            container.RegisterSingleton<LoomCameraShake>(*shake);
+        }
+    }
+    RegisterStateConditions();
     if (auto* levelLoader = GetNode().GetComponent<LevelLoader>()) {
         levelLoader->SetHeavyWorkMonitor(&FpsMonitor::HeavyWorkMonitor());
     }
@@ -57,10 +74,63 @@ void Game::Start() {
 
     engine::Engine& engine = *GetEngine();
     engine.GetTime().SetTargetFrameRate(kTargetFrameRate);
+    UIRootCanvas* uiRoot = CreateUIRoot();
     if (engine::KeyValueStore* storage = engine.Storage()) {
         mainSB = SaveBoxLoader::Load(*storage);
     }
-    LoadSavedLevel();
+    if (uiRoot != nullptr) {
+        CreateGlobalStateMachine(*uiRoot);
+    }
+}
+
+void Game::RegisterStateConditions() {
+    engine::Engine* engine = GetEngine();
+    if (engine == nullptr || !_stateConditions.empty()) {
+        return;
+    }
+    for (std::string_view name : GlobalStateMachine::kStateNames) {
+        _stateConditions.push_back(engine->Conditions().Register(std::string(name), [this, name] {
+            return _globalStateMachine != nullptr && _globalStateMachine->IsActive(name);
+        }));
+    }
+}
+
+// The game cannot start without its screens; the problem is said and the program keeps running.
+UIRootCanvas* Game::CreateUIRoot() {
+    engine::RuntimeContent* content = GetEngine()->Content();
+    if (content == nullptr || _uiRootCanvas.IsEmpty()) {
+        Loom::A::Error("The game cannot start: the boot object names no screen root template.", kSender);
+        return nullptr;
+    }
+    auto instance = content->Instantiate(_uiRootCanvas);
+    if (!instance) {
+        Loom::A::Error(fmt::format("The game cannot start: {}", instance.Error()), kSender);
+        return nullptr;
+    }
+    _uiRoot = instance->GetComponent<UIRootCanvas>();
+    if (!_uiRoot) {
+        Loom::A::Error(fmt::format("The game cannot start: `{}` has no UIRootCanvas.", _uiRootCanvas.Path), kSender);
+        instance->Destroy();
+    }
+    return _uiRoot.Get();
+}
+
+void Game::CreateGlobalStateMachine(UIRootCanvas& uiRoot) {
+    const GameConfigs* configs = gameConfigs.Get();
+    if (_levelManager == nullptr || configs == nullptr) {
+        Loom::A::Error("The game cannot start: the boot object has no LevelManager or GameConfigs.", kSender);
+        return;
+    }
+    _globalStateMachine =
+        std::make_unique<GlobalStateMachine>(*_levelManager, *this, mainCamera, uiRoot, mainSB, *configs);
+    _globalStateMachine->Enter<StartGameState>();
+}
+
+void Game::ShowProblem(const std::string& line) {
+    if (engine::Text* text = problemLine.Get()) {
+        text->text = line;
+        text->GetNode().SetActive(true);
+    }
 }
 
 void Game::Update() {
@@ -68,6 +138,9 @@ void Game::Update() {
     ApplyTimeScaleKey();
     if (_globalStateMachine) {
         _globalStateMachine->UpdateState();
+        if (CoinsController* coins = _globalStateMachine->StatesData().CoinsController) {
+            coins->Update(GetEngine()->GetTime().DeltaTime());
+        }
     }
 }
 
@@ -75,19 +148,6 @@ void Game::FixedUpdate() {
     Loom::Core::LoomEngine::ExecuteFixed();
     if (_globalStateMachine) {
         _globalStateMachine->FixedUpdateState();
-    }
-}
-
-// Until the flow state machine takes over, the start step loads the saved level itself, by the rule
-// the flow's level loading follows: past the end of the list, levels come at random.
-void Game::LoadSavedLevel() {
-    if (_levelManager == nullptr) {
-        return;
-    }
-    if (mainSB.levelIndex < _levelManager->TotalLevels()) {
-        _levelManager->LoadLevel(mainSB.levelIndex);
-    } else {
-        _levelManager->LoadRandom();
     }
 }
 

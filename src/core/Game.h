@@ -1,19 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/GameConfigs.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/RecordRef.h"
+#include "engine/content/TemplateRef.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Handle.h"
 #include "framework/inject/InjectDeclaration.h"
 #include "framework/inject/LoomAbstractBootstrapper.h"
 #include "framework/log/Verbosity.h"
 #include "persistence/SaveBox.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Tarnwick {
 
+class CameraMover;
+class GlobalStateMachine;
 class LevelManager;
-class UpdateStateMachine;
+class UIRootCanvas;
 
 // The one bootstrap component of the program, on the boot scene's first object. It registers the
 // shared services when it is created, starts the game on its first frame, and then drives the
@@ -25,10 +36,16 @@ public:
     static constexpr int kExecutionOrder = -1000;
 
     // --- settings (authored on the boot object) ---
+    // The camera rig; its object also carries the camera shake.
+    engine::Handle<CameraMover> mainCamera;
     // The game's tuning record, handed to the flow state machine.
     engine::RecordRef<GameConfigs> gameConfigs;
     Loom::Verbosity verbosity = Loom::Verbosity::Verbose;
     bool stripHtmlTags = false;
+    // The screen root's template; the start step makes the one instance of it.
+    engine::TemplateRef _uiRootCanvas;
+    // Where a level that cannot be loaded is said in one line, above every screen.
+    engine::Handle<engine::Text> problemLine;
 
     // --- run-time state ---
     // The persisted player state, shared by reference with every consumer.
@@ -38,7 +55,9 @@ public:
     ~Game() override;
 
     // The flow state machine; null before the start step.
-    UpdateStateMachine* GetSM() const { return _globalStateMachine.get(); }
+    GlobalStateMachine* GetSM() const { return _globalStateMachine.get(); }
+    // The screen root's instance; null before the start step.
+    UIRootCanvas* GetUIRoot() const { return _uiRoot.Get(); }
 
     // Filled by injection at the start step: the level manager on the same object.
     LevelManager* GetLevelManager() const { return _levelManager; }
@@ -46,6 +65,9 @@ public:
 
     // The developer key's rule: exactly 1 becomes 3, anything else (3, 0, 0.5) becomes 1.
     static float NextTimeScale(float current);
+
+    // Shows the line on the screen, over every panel, until the next start.
+    void ShowProblem(const std::string& line);
 
     int ExecutionOrder() const override { return kExecutionOrder; }
 
@@ -60,10 +82,16 @@ protected:
 
 private:
     void ApplyTimeScaleKey();
-    void LoadSavedLevel();
+    // A script may wait for a state before the machine exists, so every state's name is a condition
+    // from the start, false until that state is active.
+    void RegisterStateConditions();
+    UIRootCanvas* CreateUIRoot();
+    void CreateGlobalStateMachine(UIRootCanvas& uiRoot);
 
-    std::unique_ptr<UpdateStateMachine> _globalStateMachine;
+    std::unique_ptr<GlobalStateMachine> _globalStateMachine;
     LevelManager* _levelManager = nullptr;
+    engine::Handle<UIRootCanvas> _uiRoot;
+    std::vector<engine::Subscription> _stateConditions;
 };
 
 }  // namespace Tarnwick

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/LoomCameraShakePreset.h"
 #include "persistence/LevelsPreset.h"
 
 namespace Tarnwick {
@@ -21,7 +22,7 @@ void Load(engine::RecordStore& records, const std::string& path) {
     records.Load<T>(path);
 }
 
-constexpr std::array<RecordType, 8> kRecordTypes{{
+constexpr std::array<RecordType, 9> kRecordTypes{{
     {"GameConfigs", &Load<GameConfigs>},
     {"PrefabsContainer", &Load<PrefabsContainer>},
     {"WeaponsDataContainer", &Load<WeaponsDataContainer>},
@@ -30,6 +31,7 @@ constexpr std::array<RecordType, 8> kRecordTypes{{
     {"EnemyConfigs", &Load<EnemyConfigs>},
     {"ArmorSet", &Load<ArmorSet>},
     {"LevelsPreset", &Load<LevelsPreset>},
+    {"LoomCameraShakePreset", &Load<LoomCameraShakePreset>},
 }};
 
 // "configs/EnemyConfigs/Walker.json" -> "EnemyConfigs"; "configs/GameConfigs.json" -> "GameConfigs".

@@ -20,11 +20,7 @@
 #include "merge/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
 #include "persistence/SaveBox.h"
-#if __has_include("screens/VibrationController.h")
 #include "screens/VibrationController.h"
-#else
-namespace Tarnwick { struct VibrationController { static void Button() {} static void Shot() {} static void DestroyEnemy() {} }; }
-#endif
 
 namespace Tarnwick {
 
@@ -48,13 +44,6 @@ void MergePanel::DeclareFields(engine::FieldList<MergePanel>& fields) {
     fields.Add("_mergeFingerMovementCurve", &MergePanel::_mergeFingerMovementCurve);
     fields.Add("_newWeaponPanel", &MergePanel::_newWeaponPanel).Required();
     fields.Add("_mergeSpread", &MergePanel::_mergeSpread);
-}
-
-void MergePanel::Init(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, SaveBox& mainSB) {
-    _globalSM = &globalSM;
-    _gameConfigs = &gameConfigs;
-    _mainSB = &mainSB;
-    LocalInit();
 }
 
 void MergePanel::LocalInit() {
@@ -83,17 +72,13 @@ void MergePanel::LocalInit() {
 }
 
 void MergePanel::Enable() {
-    GetNode().SetActive(true);
+    UICanvasPanel::Enable();
     if (_moneybar && _mainSB != nullptr) {
         _moneybar->UpdateText(_mainSB->coins);
     }
     UpdateCostText();
     _opening.Stop();
     _opening = StartRoutine(OpeningAnimation());
-}
-
-void MergePanel::Disable() {
-    GetNode().SetActive(false);
 }
 
 engine::Routine MergePanel::OpeningAnimation() {

@@ -8,7 +8,6 @@
 #include "engine/content/FieldList.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/AnimationCurve.h"
@@ -19,18 +18,16 @@
 #include "merge/CellContainer.h"
 #include "merge/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
+#include "screens/UICanvasPanel.h"
 
 namespace Tarnwick {
 
-class IGlobalFlow;
 class WeaponData;
-struct GameConfigs;
-struct SaveBox;
 
 // The merge screen: the board's cells, the coin counter, the buy button with its price, the play
 // button, the bin icons are dropped on, the two tutorial fingers, the layer dragged icons ride on
 // and the new-weapon popup. The board drives its fingers and play button.
-class MergePanel : public engine::Component {
+class MergePanel : public UICanvasPanel {
 public:
     static constexpr float kOpenRate = 2.0f;
     static constexpr float kSlideShare = 0.2f;
@@ -40,11 +37,8 @@ public:
     // Raised by the buy button; the board buys.
     engine::Event<> OnBuyButtonPressed;
 
-    void Init(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, SaveBox& mainSB);
-    void LocalInit();
     // Shows the screen with the balance and price, sliding its halves in.
-    void Enable();
-    void Disable();
+    void Enable() override;
 
     void UpdateCostText();
     void UpdateCoins(std::int32_t count);
@@ -76,6 +70,9 @@ public:
 
     static void DeclareFields(engine::FieldList<MergePanel>& fields);
 
+protected:
+    void LocalInit() override;
+
 private:
     void PlayButtonPressed();
     engine::Routine OpeningAnimation();
@@ -101,9 +98,6 @@ private:
     // Canvas units each merging icon moves aside before the two join.
     float _mergeSpread = 70.0f;
 
-    IGlobalFlow* _globalSM = nullptr;
-    const GameConfigs* _gameConfigs = nullptr;
-    SaveBox* _mainSB = nullptr;
     std::vector<CellContainer*> _cells;
     std::vector<engine::Subscription> _subscriptions;
     glm::vec3 _startTopPos{0.0f};

@@ -27,11 +27,7 @@
 #include "merge/MergeStateMachine.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
-#if __has_include("screens/VibrationController.h")
 #include "screens/VibrationController.h"
-#else
-namespace Tarnwick { struct VibrationController { static void Button() {} static void Shot() {} static void DestroyEnemy() {} }; }
-#endif
 
 namespace Tarnwick {
 

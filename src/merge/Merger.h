@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/flow/ILevelBoard.h"
 #include "data/WeaponType.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
@@ -30,12 +31,12 @@ struct SaveBox;
 // and the best type that has appeared on the board is the weapon the player carries. The board is
 // saved after every change and rebuilt from the store at every level load; on one level a two-step
 // tutorial teaches buying and merging. One board lives for the whole run.
-class Merger {
+class Merger : public ILevelBoard {
 public:
     // `game` hosts the merge animation, so a merge completes even when the screen changes.
     Merger(MergePanel& panel, IGlobalFlow& globalSM, SaveBox& mainSB, const GameConfigs& gameConfigs,
            engine::Component& game);
-    ~Merger();
+    ~Merger() override;
     Merger(const Merger&) = delete;
     Merger& operator=(const Merger&) = delete;
 
@@ -57,7 +58,9 @@ public:
     void ResaveField();
     void DestroyIcon(CellContainer& cell);
     // Destroys every icon and rebuilds the board from the store: the level load.
-    void RecreateSavedField();
+    void RecreateSavedField() override;
+    // The level load on the tutorial level: a Glock_17 for the purchase to pair with.
+    void AddTutorialWeapon() override { AddWeapon(WeaponType::Glock_17); }
     void ActivateNewWeaponPanel(WeaponType newWeapon);
 
     CellContainer* GetCellOverPointer() const { return _currentOverCell.Get(); }
@@ -66,7 +69,7 @@ public:
     bool IsCanDestroyWeapon(WeaponType type) const { return type != _bestCurrentWeapon; }
     // The board is idle: no drag, no merge.
     bool IsCanAction() const;
-    bool IsFirstCellEmpty() const;
+    bool IsFirstCellEmpty() const override;
     bool IsCanDrag() const { return _isCanDrag; }
     bool IsTutorial() const { return _isTutorial; }
     // A stored cell value the weapon list has an entry for.

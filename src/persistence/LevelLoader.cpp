@@ -103,6 +103,7 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
         // request may fire on a later load.
         _callbacks = {};
         _activity.clear();
+        EventFailLoading.Raise(sceneName, _operation->Failure());
         EndHeavyWork();
         co_return;
     }

@@ -47,6 +47,9 @@ public:
     engine::Event<std::string, float> EventBeginUnloading;
     engine::Event<std::string, float> EventProcessUnloading;
     engine::Event<std::string, float> EventFinishUnloading;
+    // Raised with the scene's name and what went wrong when a load fails; nothing was loaded, and
+    // the request's callbacks are dropped.
+    engine::Event<std::string, std::string> EventFailLoading;
 
     // The scene loaded last; empty after an unload.
     const std::string& CurrentScene() const { return _currentScene; }

@@ -25,6 +25,13 @@ void LevelManager::DeclareFields(engine::FieldList<LevelManager>& fields) {
 void LevelManager::Awake() {
     _loader = GetNode().GetComponent<LevelLoader>();
     Loom::A::Assert(_loader == nullptr, "Requires LevelLoader script on the same GameObject!", kSender);
+    if (_loader != nullptr) {
+        _loaderFailed = _loader->EventFailLoading.SubscribeScoped(
+            [this](const std::string& sceneName, const std::string& reason) {
+                _loadedCallback = nullptr;
+                EventFailLoading.Raise(sceneName, reason);
+            });
+    }
 }
 
 LevelManager& LevelManager::LoadLevel(int levelIndex) {
@@ -105,13 +112,15 @@ const std::vector<RandomLevelItem>& LevelManager::RandomLevels() const {
     return _randomLevels ? *_randomLevels : kNone;
 }
 
-const LevelItem* LevelManager::LevelAt(int levelIndex) const {
+const LevelItem* LevelManager::LevelAt(int levelIndex) {
     const int total = TotalLevels();
     if (levelsPreset.Get() == nullptr) {
         return nullptr;
     }
     if (levelIndex < 0 || levelIndex >= total) {
-        Loom::A::Warning(fmt::format("Index of level out of bounds ({0}).", levelIndex), kSender);
+        std::string problem = fmt::format("Index of level out of bounds ({0}).", levelIndex);
+        Loom::A::Warning(problem, kSender);
+        EventFailLoading.Raise(fmt::format("list position {}", levelIndex), std::move(problem));
         return nullptr;
     }
     return &levelsPreset->levels[static_cast<std::size_t>(levelIndex)];

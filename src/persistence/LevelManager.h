@@ -9,6 +9,7 @@
 #include "engine/content/FieldList.h"
 #include "engine/content/RecordRef.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "persistence/LevelsPreset.h"
 #include "persistence/RandomLevelItem.h"
@@ -38,6 +39,9 @@ public:
 
     // Raised after each completed load, before the loaded callback.
     engine::Event<> EventFinishLoading;
+    // Raised when a requested level cannot be loaded, with what was asked for (the scene's name, or
+    // the list position that has no level) and why. The loaded callback then never runs.
+    engine::Event<std::string, std::string> EventFailLoading;
 
     // Every operation returns the manager, so calls chain: manager.LoadLevel(0).OnLoaded(...).
     LevelManager& LoadLevel(int levelIndex);
@@ -67,7 +71,7 @@ protected:
     void Awake() override;
 
 private:
-    const LevelItem* LevelAt(int levelIndex) const;
+    const LevelItem* LevelAt(int levelIndex);
     int NextRandomLevelIndex();
     void OnLevelLoaded();
     void OnLevelUnloading();
@@ -78,6 +82,7 @@ private:
     std::function<void()> _loadedCallback;
     std::function<void()> _unloadedCallback;
     bool _requestRefused = false;
+    engine::Subscription _loaderFailed;
 };
 
 }  // namespace Tarnwick

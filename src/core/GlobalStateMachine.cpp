@@ -1,0 +1,133 @@
+#include "core/GlobalStateMachine.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <utility>
+
+#include "combat/CameraMover.h"
+#include "combat/ShootState.h"
+#include "core/CharacterRunState.h"
+#include "core/CoinsBridge.h"
+#include "core/Game.h"
+#include "core/LoadLevelState.h"
+#include "core/LobbyState.h"
+#include "core/LoseState.h"
+#include "core/MergeState.h"
+#include "core/StartGameState.h"
+#include "core/WinState.h"
+#include "data/CoinsController.h"
+#include "data/GameConfigs.h"
+#include "data/PrefabsContainer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "framework/log/A.h"
+#include "merge/MergePanel.h"
+#include "merge/Merger.h"
+#include "persistence/LevelManager.h"
+#include "persistence/SaveBox.h"
+#include "screens/Curtain.h"
+#include "screens/UIRootCanvas.h"
+
+namespace Tarnwick {
+
+namespace {
+constexpr std::string_view kSender = "[GlobalStateMachine]";
+}  // namespace
+
+GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
+                                       engine::Handle<CameraMover> cameraMover, UIRootCanvas& uiRoot,
+                                       SaveBox& mainSB, const GameConfigs& gameConfigs, LevelStartPieces pieces)
+    : _game(game), _pieces(pieces) {
+    uiRoot.Init(*this, gameConfigs, mainSB, cameraMover ? cameraMover->UICamera.Get() : nullptr);
+    _statesData.CameraMover = cameraMover;
+    CreateMerger(uiRoot, mainSB, gameConfigs);
+    CreateCurtain(gameConfigs, uiRoot);
+    CreateCoins(uiRoot, mainSB, gameConfigs);
+    if (cameraMover) {
+        cameraMover->Init(gameConfigs);
+    }
+    AddStates(levelManager, uiRoot, mainSB, gameConfigs);
+    _loadFailed = levelManager.EventFailLoading.SubscribeScoped(
+        [this](const std::string& sceneName, const std::string& reason) {
+            ShowLevelProblem(fmt::format("Level `{}` could not be loaded: {}", sceneName, reason));
+        });
+}
+
+GlobalStateMachine::~GlobalStateMachine() = default;
+
+void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                   const GameConfigs& gameConfigs) {
+    AddState(std::make_unique<StartGameState>(*this));
+    AddState(std::make_unique<LoadLevelState>(levelManager, *this, mainSB, gameConfigs));
+    AddState(std::make_unique<LobbyState>(uiRoot, *this, gameConfigs));
+    AddState(std::make_unique<ShootState>());
+    AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
+    AddState(std::make_unique<CharacterRunState>());
+    AddState(std::make_unique<WinState>());
+    AddState(std::make_unique<LoseState>());
+}
+
+// The board lives on the merge screen; a screen root without one (a test's) has no board.
+void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    for (const auto& entry : uiRoot.Panels()) {
+        if (auto* panel = dynamic_cast<MergePanel*>(entry.Panel.Get())) {
+            _merger = std::make_unique<Merger>(*panel, *this, mainSB, gameConfigs, _game);
+            break;
+        }
+    }
+    _statesData.Merger = _merger.get();
+    if (_pieces.Board == nullptr) {
+        _pieces.Board = _merger.get();
+    }
+}
+
+void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    _coinsBridge = std::make_unique<CoinsBridge>(uiRoot, _statesData);
+    _coins = std::make_unique<CoinsController>(mainSB, gameConfigs, *_coinsBridge, _game, *_coinsBridge);
+    _statesData.CoinsController = _coins.get();
+}
+
+// The screen is covered from the first frame, so the level's set-up is never seen half done.
+void GlobalStateMachine::CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot) {
+    const PrefabsContainer* prefabs = gameConfigs.PrefabsContainer.Get();
+    engine::Engine* engine = uiRoot.GetEngine();
+    if (prefabs == nullptr || engine == nullptr || engine->Content() == nullptr) {
+        Loom::A::Error("The curtain cannot be made: no curtain template is at hand.", kSender);
+        return;
+    }
+    auto curtain = engine->Content()->Instantiate(prefabs->CurtainPrefab);
+    if (!curtain) {
+        Loom::A::Error(fmt::format("The curtain cannot be made: {}", curtain.Error()), kSender);
+        return;
+    }
+    _statesData.Curtain = engine::Handle<Curtain>(curtain->GetComponent<Curtain>());
+    if (_statesData.Curtain) {
+        _statesData.Curtain->ShowCurtain(true);
+    }
+}
+
+std::string_view GlobalStateMachine::ActiveStateName() const {
+    for (std::string_view name : kStateNames) {
+        if (IsActive(name)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+bool GlobalStateMachine::IsActive(std::string_view stateName) const {
+    const IExitableState* active = GetActiveState();
+    return active != nullptr && GetStateNamed(stateName) == active;
+}
+
+void GlobalStateMachine::ShowLevelProblem(std::string line) {
+    _levelProblem = std::move(line);
+    Loom::A::Error(_levelProblem, kSender);
+    if (_statesData.Curtain) {
+        _statesData.Curtain->HideCurtain(true);
+    }
+    _game.ShowProblem(_levelProblem);
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/flow/BetweenStatesData.h"
+#include "core/flow/IGlobalFlow.h"
+#include "core/flow/LevelStartPieces.h"
+#include "core/statemachine/UpdateStateMachine.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Handle.h"
+
+namespace Tarnwick {
+
+class CameraMover;
+class CoinsBridge;
+class CoinsController;
+class Game;
+class LevelManager;
+class Merger;
+class UIRootCanvas;
+struct GameConfigs;
+struct SaveBox;
+
+// The game's top-level flow: start, level loading, lobby, merge phases, fights, runs between stages,
+// victory and defeat. Built once by the bootstrap and driven by it every frame; its constructor also
+// builds the long-lived objects the states share and keeps them in StatesData.
+class GlobalStateMachine : public UpdateStateMachine, public IGlobalFlow {
+public:
+    using IGlobalFlow::Enter;
+
+    // The names of the eight states, as scripts wait for them; registered under these names.
+    static constexpr std::array<std::string_view, 8> kStateNames = {
+        "StartGameState", "LoadLevelState", "LobbyState",  "ShootState",
+        "MergeState",     "CharacterRunState", "WinState", "LoseState"};
+
+    GlobalStateMachine(LevelManager& levelManager, Game& game, engine::Handle<CameraMover> cameraMover,
+                       UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs,
+                       LevelStartPieces pieces = {});
+    ~GlobalStateMachine() override;
+
+    BetweenStatesData& StatesData() override { return _statesData; }
+
+    // The active state's type name; empty before the first entry.
+    std::string_view ActiveStateName() const;
+    bool IsActive(std::string_view stateName) const;
+
+    const LevelStartPieces& Pieces() const { return _pieces; }
+    // A level that cannot be loaded or set up leaves the player on the boot scene: the problem is
+    // logged, the curtain goes, and the screen says what happened in one line instead of staying
+    // covered. The game keeps running.
+    void ShowLevelProblem(std::string line);
+    // The last such problem; empty while there has been none.
+    const std::string& LevelProblem() const { return _levelProblem; }
+
+protected:
+    IExitableState* FlowState(std::string_view typeName) const override { return GetStateNamed(typeName); }
+    IExitableState* ActiveFlowState() const override { return GetActiveState(); }
+    IExitableState* SwitchTo(std::string_view typeName) override { return ChangeStateNamed(typeName); }
+
+private:
+    void AddStates(LevelManager& levelManager, UIRootCanvas& uiRoot, SaveBox& mainSB,
+                   const GameConfigs& gameConfigs);
+    void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
+    void CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+
+    Game& _game;
+    LevelStartPieces _pieces;
+    BetweenStatesData _statesData;
+    std::unique_ptr<Merger> _merger;
+    std::unique_ptr<CoinsBridge> _coinsBridge;
+    std::unique_ptr<CoinsController> _coins;
+    std::string _levelProblem;
+    engine::Subscription _loadFailed;
+};
+
+}  // namespace Tarnwick

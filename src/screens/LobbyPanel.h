@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/content/FieldList.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/TemplateCopy.h"
+#include "screens/UICanvasPanel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Tarnwick {
+
+// The screen before each level: the level's number and one start button, which opens the merge
+// board when the level's first stage asks for it and goes straight into the fight otherwise.
+class LobbyPanel : public UICanvasPanel {
+public:
+    LobbyPanel() = default;
+    LobbyPanel(const LobbyPanel& original, engine::TemplateCopy);
+
+    static void DeclareFields(engine::FieldList<LobbyPanel>& fields);
+
+    // Also writes the level number, so it is right after every win.
+    void Enable() override;
+    void ButtonsStartPressed();
+
+protected:
+    void LocalInit() override;
+
+private:
+    engine::Handle<engine::Button> _startButton;
+    engine::Handle<engine::Text> _levelText;
+    engine::Subscription _startClick;
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Haptics;
+}  // namespace engine
+
+namespace Tarnwick {
+
+// The game's four haptic effects. They play whatever the saved vibration setting says, on the
+// haptics of the engine the screen root runs in (nowhere before it exists).
+class VibrationController {
+public:
+    static void Button();
+    static void Shot();
+    static void DestroyEnemy();
+    static void EnemyExplosion();
+
+    // The screen root binds its engine's haptics at start; a test without a root binds its own.
+    static void SetHaptics(engine::Haptics* haptics);
+    // Unbinds `haptics` if they are the ones bound (an engine going away).
+    static void ReleaseHaptics(const engine::Haptics* haptics);
+
+private:
+    static void Play(float amplitude, float frequency, float duration);
+
+    static engine::Haptics* _haptics;
+};
+
+}  // namespace Tarnwick
