@@ -21,6 +21,7 @@
 #include "screens/Curtain.h"
 #include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
+#include "services/ResizeScreenHandler.h"
 
 namespace Tarnwick {
 
@@ -28,6 +29,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
     registry.Register<LevelManager>();
     registry.Register<LevelLoader>();
+    registry.Register<ResizeScreenHandler>();
     registry.Register<LevelDesignController>();
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();

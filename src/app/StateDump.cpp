@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "combat/LevelDesignController.h"
 #include "core/Game.h"
+#include "core/GlobalStateMachine.h"
 #include "engine/runtime/Engine.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
@@ -14,6 +16,40 @@
 namespace app {
 
 namespace {
+
+// Where the loaded level sits in the list, and how far the player is into it.
+void AddLevelProgress(nlohmann::ordered_json& level, const Tarnwick::Game* game,
+                      const Tarnwick::LevelManager* manager, const Tarnwick::LevelLoader* loader) {
+    level["listPosition"] = nullptr;
+    const Tarnwick::LevelsPreset* preset = manager != nullptr ? manager->levelsPreset.Get() : nullptr;
+    if (preset != nullptr && loader != nullptr && loader->HasScene()) {
+        for (std::size_t i = 0; i < preset->levels.size(); ++i) {
+            if (preset->levels[i].sceneName == loader->CurrentScene()) {
+                level["listPosition"] = i;
+                break;
+            }
+        }
+    }
+    const Tarnwick::GlobalStateMachine* flow = game != nullptr ? game->GetSM() : nullptr;
+    const Tarnwick::LevelDesignController* controller =
+        flow != nullptr ? flow->StatesData().LevelController.Get() : nullptr;
+    level["stage"] = nullptr;
+    level["stages"] = nullptr;
+    level["firstStageHasMerge"] = nullptr;
+    if (controller != nullptr) {
+        level["stage"] = controller->CurrentPlayerStage;
+        level["stages"] = controller->Stages.size();
+        if (!controller->Stages.empty()) {
+            level["firstStageHasMerge"] = controller->Stages.front().HasMergeOnStage;
+        }
+    }
+}
+
+nlohmann::ordered_json FlowState(const Tarnwick::Game* game) {
+    const Tarnwick::GlobalStateMachine* flow = game != nullptr ? game->GetSM() : nullptr;
+    const std::string_view name = flow != nullptr ? flow->ActiveStateName() : std::string_view();
+    return name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(name));
+}
 
 nlohmann::ordered_json LevelState(const engine::Engine& engine, const Tarnwick::Game* game) {
     const Tarnwick::LevelManager* manager = game != nullptr ? game->GetLevelManager() : nullptr;
@@ -31,6 +67,7 @@ nlohmann::ordered_json LevelState(const engine::Engine& engine, const Tarnwick::
         level["activeScene"] = active->Name();
     }
     level["activeBuildIndex"] = active != nullptr ? active->BuildIndex() : -1;
+    AddLevelProgress(level, game, manager, loader);
     return level;
 }
 
@@ -43,6 +80,7 @@ nlohmann::ordered_json StateDump::Build(const engine::Engine& engine, const Tarn
     state["time"] = time.TimeSinceStart();
     state["unscaledTime"] = time.RealtimeSinceStartup();
     state["timeScale"] = time.TimeScale();
+    state["state"] = FlowState(game);
     const Tarnwick::SaveBox saved = game != nullptr ? game->mainSB : Tarnwick::SaveBox{};
     nlohmann::ordered_json save = nlohmann::ordered_json::object();
     for (const Tarnwick::SaveBox::Field& field : Tarnwick::SaveBox::Fields()) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "combat/CameraMover.h"
+#include "engine/content/RuntimeContent.h"
+#include "engine/render/Camera.h"
 #include "combat/LoomCameraShake.h"
 #include "core/GameTemplate.h"
 #include "core/GlobalStateMachine.h"
@@ -97,7 +99,7 @@ void Game::RegisterStateConditions() {
 
 // The game cannot start without its screens; the problem is said and the program keeps running.
 UIRootCanvas* Game::CreateUIRoot() {
-    engine::RuntimeContent* content = GetEngine()->Content();
+    const engine::RuntimeContent* content = GetEngine()->Content();
     if (content == nullptr || _uiRootCanvas.IsEmpty()) {
         Loom::A::Error("The game cannot start: the boot object names no screen root template.", kSender);
         return nullptr;
@@ -124,6 +126,10 @@ void Game::CreateGlobalStateMachine(UIRootCanvas& uiRoot) {
     _globalStateMachine =
         std::make_unique<GlobalStateMachine>(*_levelManager, *this, mainCamera, uiRoot, mainSB, *configs);
     _globalStateMachine->Enter<StartGameState>();
+}
+
+UIRootCanvas* Game::GetUIRoot() const {
+    return _uiRoot.Get();
 }
 
 void Game::ShowProblem(const std::string& line) {

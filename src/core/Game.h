@@ -57,7 +57,7 @@ public:
     // The flow state machine; null before the start step.
     GlobalStateMachine* GetSM() const { return _globalStateMachine.get(); }
     // The screen root's instance; null before the start step.
-    UIRootCanvas* GetUIRoot() const { return _uiRoot.Get(); }
+    UIRootCanvas* GetUIRoot() const;
 
     // Filled by injection at the start step: the level manager on the same object.
     LevelManager* GetLevelManager() const { return _levelManager; }

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "combat/CameraMover.h"
+#include "engine/content/RuntimeContent.h"
+#include "engine/render/Camera.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootState.h"
 #include "core/CharacterRunState.h"
 #include "core/CoinsBridge.h"
@@ -101,7 +104,7 @@ void GlobalStateMachine::CreateCurtain(const GameConfigs& gameConfigs, UIRootCan
         Loom::A::Error(fmt::format("The curtain cannot be made: {}", curtain.Error()), kSender);
         return;
     }
-    _statesData.Curtain = engine::Handle<Curtain>(curtain->GetComponent<Curtain>());
+    _statesData.Curtain = curtain->GetComponent<Tarnwick::Curtain>();
     if (_statesData.Curtain) {
         _statesData.Curtain->ShowCurtain(true);
     }

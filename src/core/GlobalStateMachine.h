@@ -42,6 +42,7 @@ public:
     ~GlobalStateMachine() override;
 
     BetweenStatesData& StatesData() override { return _statesData; }
+    const BetweenStatesData& StatesData() const { return _statesData; }
 
     // The active state's type name; empty before the first entry.
     std::string_view ActiveStateName() const;

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "combat/CameraMover.h"
+#include "engine/render/Camera.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/LevelDesignController.h"
 #include "core/GlobalStateMachine.h"
 #include "core/LobbyState.h"

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/GlobalStateMachine.h"
 #include "core/flow/ILevelCharacter.h"
 #include "data/GameConfigs.h"
