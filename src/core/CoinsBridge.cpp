@@ -1,6 +1,7 @@
 #include "core/CoinsBridge.h"
 
 #include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/flow/BetweenStatesData.h"
 #include "engine/scene/Node.h"
 #include "merge/MergePanel.h"

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/CameraMover.h"
+#include "combat/LoomCameraShake.h"
 #include "core/GlobalStateMachine.h"
 #include "data/GameConfigs.h"
 #include "engine/runtime/Engine.h"
