@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GameConfigs.h"
@@ -37,6 +38,11 @@ CoinsController::CoinsController(SaveBox& mainSB, const GameConfigs& gameConfigs
       _maxMoneyFlyingWidth(gameConfigs.MaxMoneyFlyingWidth),
       _maxMoneyFlyingHeight(gameConfigs.MaxMoneyFlyingHeight) {
     _createdMoney.reserve(kInitialCapacity);
+    if (engine::Engine* engine = host.GetEngine()) {
+        _coinsDump = engine->DumpSections().Register("coins", [this] {
+            return nlohmann::ordered_json{{"balance", Balance()}, {"onGround", OnGround()}};
+        });
+    }
 }
 
 std::int32_t CoinsController::Balance() const {

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "data/CoinsScreen.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/AnimationCurve.h"
@@ -62,6 +63,7 @@ private:
     void CreditAndDestroyCoins();
 
     std::vector<engine::Handle<InworldMoneyCoin>> _createdMoney;
+    engine::Subscription _coinsDump;
     SaveBox& _mainSB;
     const GameConfigs& _gameConfigs;
     ICoinCounters& _counters;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/flow/BetweenStatesData.h"
@@ -58,6 +60,30 @@ Merger::Merger(MergePanel& panel, IGlobalFlow& globalSM, SaveBox& mainSB, const 
             [this](const engine::PointerEventData& data) { UpdateCurrentCellOverExit(data); }));
     }
     _fieldSaver = std::make_unique<MergeFieldSaver>(_cells, *this);
+    RegisterDumpSection();
+}
+
+// What scripts check of the board: each cell's type number (-1 empty), the best weapon, the tutorial,
+// whether icons follow the finger, the play button, the popup and the next price.
+void Merger::RegisterDumpSection() {
+    engine::Engine* engine = _game.GetEngine();
+    if (engine == nullptr) {
+        return;
+    }
+    _boardDump = engine->DumpSections().Register("board", [this] {
+        nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+        for (const CellContainer* cell : _cells) {
+            cells.push_back(cell->WeaponType == WeaponType::None ? MergeFieldSaver::kEmptyCell
+                                                                 : static_cast<int>(cell->WeaponType));
+        }
+        return nlohmann::ordered_json{{"cells", std::move(cells)},
+                                      {"best", static_cast<int>(_bestCurrentWeapon)},
+                                      {"tutorial", _isTutorial},
+                                      {"canDrag", _isCanDrag},
+                                      {"playButton", _panel.IsPlayButtonShown()},
+                                      {"popup", _panel.IsPopupOpen()},
+                                      {"price", _panel.Price()}};
+    });
 }
 
 Merger::~Merger() = default;

@@ -91,6 +91,7 @@ private:
     void TrackPress();
     void EndTutorial();
     engine::KeyValueStore* Storage() const;
+    void RegisterDumpSection();
     void SaveState() const;
 
     MergePanel& _panel;
@@ -103,6 +104,7 @@ private:
     std::vector<CellContainer*> _cells;
     std::unique_ptr<MergeFieldSaver> _fieldSaver;
     std::vector<engine::Subscription> _subscriptions;
+    engine::Subscription _boardDump;
     engine::Handle<CellContainer> _currentOverCell;
     engine::Handle<engine::Node> _firstTutorialWeapon;
     engine::Handle<engine::Node> _secondTutorialWeapon;
