@@ -5,6 +5,7 @@
 #include <locale>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -77,7 +78,14 @@ char IntExtension::DecimalSeparator() {
 }
 
 std::string IntExtension::General(float value, char decimalSeparator) {
-    return WithSeparator(fmt::format("{:.6g}", value), decimalSeparator);
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return WithSeparator(std::move(text), decimalSeparator);
 }
 
 }  // namespace Tarnwick

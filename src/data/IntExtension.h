@@ -18,7 +18,7 @@ public:
     // The separator of the user's numeric locale, read from the environment on first use; "." when
     // the environment names no locale the system knows.
     static char DecimalSeparator();
-    // A value with up to six significant digits and no trailing zeros ("12.5", "20"), with the
+    // A value with at most two decimals and no trailing zeros ("12.5", "20", "16.67"), with the
     // given separator: the popup's damage and speed.
     static std::string General(float value, char decimalSeparator);
 };

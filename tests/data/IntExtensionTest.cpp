@@ -31,7 +31,8 @@ TEST(IntExtensionTest, GeneralNumbersDropTrailingZerosAndUseTheSeparator) {
     EXPECT_EQ(IntExtension::General(12.5f, '.'), "12.5");
     EXPECT_EQ(IntExtension::General(12.5f, ','), "12,5");
     EXPECT_EQ(IntExtension::General(5.0f / 0.25f, '.'), "20");
-    EXPECT_EQ(IntExtension::General(5.0f / 0.3f, '.'), "16.6667");
+    EXPECT_EQ(IntExtension::General(1250.0f, '.'), "1250");
+    EXPECT_EQ(IntExtension::General(5.0f / 0.3f, '.'), "16.67");
 }
 
 }  // namespace
