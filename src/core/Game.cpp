@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "combat/CameraMover.h"
-#include "engine/content/RuntimeContent.h"
-#include "engine/render/Camera.h"
 #include "combat/LoomCameraShake.h"
 #include "core/GameTemplate.h"
 #include "core/GlobalStateMachine.h"
 #include "core/StartGameState.h"
 #include "data/CoinsController.h"
+#include "engine/content/RuntimeContent.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -111,7 +111,8 @@ UIRootCanvas* Game::CreateUIRoot() {
     }
     _uiRoot = instance->GetComponent<UIRootCanvas>();
     if (!_uiRoot) {
-        Loom::A::Error(fmt::format("The game cannot start: `{}` has no UIRootCanvas.", _uiRootCanvas.Path), kSender);
+        Loom::A::Error(fmt::format("The game cannot start: `{}` has no UIRootCanvas.", _uiRootCanvas.Path),
+                       kSender);
         instance->Destroy();
     }
     return _uiRoot.Get();

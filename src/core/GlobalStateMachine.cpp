@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "combat/CameraMover.h"
-#include "engine/content/RuntimeContent.h"
-#include "engine/render/Camera.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/ShootState.h"
 #include "core/CharacterRunState.h"
@@ -22,6 +20,8 @@
 #include "data/CoinsController.h"
 #include "data/GameConfigs.h"
 #include "data/PrefabsContainer.h"
+#include "engine/content/RuntimeContent.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "framework/log/A.h"
@@ -40,7 +40,8 @@ constexpr std::string_view kSender = "[GlobalStateMachine]";
 
 GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
                                        engine::Handle<CameraMover> cameraMover, UIRootCanvas& uiRoot,
-                                       SaveBox& mainSB, const GameConfigs& gameConfigs, LevelStartPieces pieces)
+                                       SaveBox& mainSB, const GameConfigs& gameConfigs,
+                                       LevelStartPieces pieces)
     : _game(game), _pieces(pieces) {
     uiRoot.Init(*this, gameConfigs, mainSB, cameraMover ? cameraMover->UICamera.Get() : nullptr);
     _statesData.CameraMover = cameraMover;

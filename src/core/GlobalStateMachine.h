@@ -33,8 +33,8 @@ public:
 
     // The names of the eight states, as scripts wait for them; registered under these names.
     static constexpr std::array<std::string_view, 8> kStateNames = {
-        "StartGameState", "LoadLevelState", "LobbyState",  "ShootState",
-        "MergeState",     "CharacterRunState", "WinState", "LoseState"};
+        "StartGameState", "LoadLevelState",    "LobbyState", "ShootState",
+        "MergeState",     "CharacterRunState", "WinState",   "LoseState"};
 
     GlobalStateMachine(LevelManager& levelManager, Game& game, engine::Handle<CameraMover> cameraMover,
                        UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs,
@@ -49,6 +49,8 @@ public:
     bool IsActive(std::string_view stateName) const;
 
     const LevelStartPieces& Pieces() const { return _pieces; }
+    // For parts that exist only after the machine; the next level set-up uses them.
+    void SetPieces(LevelStartPieces pieces) { _pieces = pieces; }
     // A level that cannot be loaded or set up leaves the player on the boot scene: the problem is
     // logged, the curtain goes, and the screen says what happened in one line instead of staying
     // covered. The game keeps running.

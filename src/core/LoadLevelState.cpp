@@ -5,9 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "combat/CameraMover.h"
-#include "engine/render/Camera.h"
-#include "combat/LoomCameraShake.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "core/GlobalStateMachine.h"
 #include "core/LobbyState.h"
 #include "core/flow/IGameAnalytics.h"
@@ -15,6 +14,7 @@
 #include "core/flow/ILevelCharacter.h"
 #include "core/flow/ILevelEnemies.h"
 #include "data/GameConfigs.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "persistence/LevelManager.h"
@@ -92,13 +92,14 @@ LevelDesignController* LoadLevelState::FindLevelController() const {
                                   ? _levelManager.GetEngine()->Scenes().ActiveScene()->Name()
                                   : std::string();
     if (found.empty()) {
-        _globalSM.ShowLevelProblem(fmt::format("Level `{}` cannot be set up: it has no LevelDesignController.", scene));
+        _globalSM.ShowLevelProblem(
+            fmt::format("Level `{}` cannot be set up: it has no LevelDesignController.", scene));
         return nullptr;
     }
     LevelDesignController* level = found.front();
     if (level->Stages.empty() || !level->Stages.front().EndRunPoint) {
-        _globalSM.ShowLevelProblem(
-            fmt::format("Level `{}` cannot be set up: its first stage is missing or has no EndRunPoint.", scene));
+        _globalSM.ShowLevelProblem(fmt::format(
+            "Level `{}` cannot be set up: its first stage is missing or has no EndRunPoint.", scene));
         return nullptr;
     }
     return level;

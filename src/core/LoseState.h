@@ -4,7 +4,8 @@
 
 namespace Tarnwick {
 
-// A lost level. Registered so the flow's graph is complete; the defeat comes with the win and lose screens.
+// A lost level. Registered so the flow's graph is complete; the defeat comes with the win and
+// lose screens.
 class LoseState : public IState {
 public:
     void Enter() override;

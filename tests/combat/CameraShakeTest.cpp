@@ -213,6 +213,22 @@ TEST_F(CameraShakeTest, TheTimeScaleAtTheStartScalesTheAmplitudeUnlessIgnored) {
     }
 }
 
+TEST_F(CameraShakeTest, ARigSwitchedOffMidShakeGetsItsViewBackAndShakesAgainLater) {
+    UseShippedPreset("Medium");
+    mover->Shake("Medium");
+    Frames(5);
+    engine::Node& rig = shake->GetNode();
+    rig.SetActive(false);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_FALSE(camera->HasCustomWorldToCameraMatrix());
+
+    // Nothing of the stopped shake is left to hold the view once a new one ends.
+    rig.SetActive(true);
+    mover->Shake("Medium");
+    EXPECT_LT(FramesUntilStill(600), 600);
+    EXPECT_FALSE(camera->HasCustomWorldToCameraMatrix());
+}
+
 TEST_F(CameraShakeTest, AnUnknownPresetIsLoggedAndShakesNothing) {
     UseShippedPreset("Shot");
     mover->Shake("Explosion");

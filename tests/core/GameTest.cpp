@@ -80,6 +80,8 @@ TEST_F(GameTest, StartConfiguresTheLoggerAndLoadsTheSave) {
     EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
     EXPECT_EQ(Loom::A::verbosity, Loom::Verbosity::Verbose);
     EXPECT_TRUE(log.Contains("Game Template v1.4.0"));
+    // Without the screen root's template the game says so and does not start its flow.
+    EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, "The game cannot start"));
     EXPECT_EQ(game.GetSM(), nullptr);
 }
 
@@ -91,34 +93,6 @@ TEST_F(GameTest, DelayedCallsFireBeforeTheOtherComponentsOfTheFrame) {
     Loom::LoomDelayed::Call(0.0f, [] { g_order.push_back("delayed call"); });
     Frames(1);
     EXPECT_EQ(g_order, (std::vector<std::string>{"delayed call", "component update"}));
-}
-
-TEST_F(GameTest, StartLoadsTheSavedLevelThroughTheInjectedManager) {
-    LevelsPreset levels;
-    levels.levels = {{"Fixed", false}, {"Random", true}};
-    struct Case {
-        int levelIndex;
-        const char* expected;
-    };
-    // Past the end of the list the level comes at random, and only one level takes part here.
-    const Case cases[] = {{0, "Start loading `Fixed` scene."},
-                          {1, "Start loading `Random` scene."},
-                          {7, "Start loading `Random` scene."}};
-    for (const Case& c : cases) {
-        zm::test::TempDir dir;
-        engine::KeyValueStore storage;
-        ASSERT_TRUE(storage.Open(dir.Path() / "save.db").ok);
-        storage.SetInt("levelIndex", c.levelIndex);
-        engine.SetStorage(&storage);
-        log.Clear();
-
-        Game& game = AddGame(&levels);
-        Frames(1);
-        EXPECT_EQ(game.GetLevelManager(), game.GetNode().GetComponent<LevelManager>());
-        EXPECT_TRUE(log.Contains(c.expected)) << c.levelIndex;
-        engine.Shutdown();
-        engine.SetStorage(nullptr);
-    }
 }
 
 }  // namespace

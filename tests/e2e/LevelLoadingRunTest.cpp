@@ -25,7 +25,11 @@ TEST(LevelLoadingRunTest, FreshStartLoadsTheFirstLevelBesideTheBootScene) {
                                      {"hasScene", true},
                                      {"history", {"Level01"}},
                                      {"activeScene", "Level01"},
-                                     {"activeBuildIndex", 1}};
+                                     {"activeBuildIndex", 1},
+                                     {"listPosition", 0},
+                                     {"stage", 0},
+                                     {"stages", 2},
+                                     {"firstStageHasMerge", true}};
     EXPECT_EQ(ReadJson(dump)["level"], expected);
 }
 

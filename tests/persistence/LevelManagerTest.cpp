@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Subscription.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LayerNames.h"
@@ -210,6 +213,9 @@ TEST_F(LevelManagerTest, UnloadCurrentAndLoadSwapsTheLevel) {
 
 TEST_F(LevelManagerTest, ListPositionOutsideTheListWarnsAndLoadsNothing) {
     CreateManager(Levels({"Level01", "Level02", "Level03"}));
+    std::vector<std::string> failures;
+    const engine::Subscription failed = manager->EventFailLoading.SubscribeScoped(
+        [&failures](const std::string& what, const std::string& why) { failures.push_back(what + ": " + why); });
     for (int position : {-1, 3}) {
         for (bool unloadFirst : {false, true}) {
             log.Clear();
@@ -225,6 +231,11 @@ TEST_F(LevelManagerTest, ListPositionOutsideTheListWarnsAndLoadsNothing) {
     }
     EXPECT_TRUE(LevelScenesLoaded().empty());
     EXPECT_EQ(monitor.begun, 0);
+    // Whoever waits for the level hears that none comes, once per request.
+    EXPECT_EQ(failures, (std::vector<std::string>{"list position -1: Index of level out of bounds (-1).",
+                                                  "list position -1: Index of level out of bounds (-1).",
+                                                  "list position 3: Index of level out of bounds (3).",
+                                                  "list position 3: Index of level out of bounds (3)."}));
 }
 
 TEST_F(LevelManagerTest, HistoryKeepsTheLastTenLevels) {
@@ -316,8 +327,13 @@ TEST(LevelManagerWeightsTest, PickedLevelDropsToZeroAndTheOthersGrow) {
 TEST_F(LevelManagerTest, MissingLevelFileIsLoggedAndNeverCountsAsLoaded) {
     CreateManager(Levels({"Level01"}));
     std::filesystem::remove(dir.Path() / LevelsPreset::ScenePath("Level01"));
+    std::vector<std::pair<std::string, std::string>> failures;
+    const engine::Subscription failed = manager->EventFailLoading.SubscribeScoped(
+        [&failures](const std::string& scene, const std::string& why) { failures.emplace_back(scene, why); });
     manager->LoadLevel(0);
     EXPECT_FALSE(WaitUntilLoaded());
+    EXPECT_EQ(failures, (std::vector<std::pair<std::string, std::string>>{
+                            {"Level01", "The file of scene `Level01` could not be read."}}));
     EXPECT_TRUE(
         log.Contains(engine::LogSeverity::Error, "content/scenes/levels/Level01.json: file not found"));
     EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, "The file of scene `Level01` could not be read."));

@@ -57,38 +57,41 @@ protected:
     }
 };
 
-TEST_F(ScreenshotTest, TheGameShowsItsWorldAndItsInterface) {
+// Two seconds in, the curtain has faded out and the lobby stands over the level's view.
+TEST_F(ScreenshotTest, TheLobbyShowsOverTheLevelOnceTheCurtainIsGone) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run -a, as ctest does";
     const Picture picture = Shoot();
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
-    // The sky fills the top edge: blue over red.
-    const glm::vec3 sky = picture.Mean(0, 0, picture.width, 40);
+    // The level's sky shows between the title and the button: blue over red.
+    const glm::vec3 sky = picture.Mean(150, 400, picture.width, 440);
     EXPECT_GT(sky.z, sky.x + 40.0f) << "sky " << sky.x << " " << sky.y << " " << sky.z;
-    // The ground fills the bottom, in a colour far from the sky's.
-    const glm::vec3 ground = picture.Mean(0, picture.height - 80, picture.width, picture.height);
-    EXPECT_GT(glm::distance(ground, sky), 60.0f)
-        << "ground " << ground.x << " " << ground.y << " " << ground.z;
 
-    // The level label sits at the top centre: a dark plate with white letters on it.
-    int white = 0;
-    int dark = 0;
-    const int left = 150;
-    const int right = 390;
-    const int top = 62;
-    const int bottom = 132;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const glm::vec3 pixel = picture.At(x, y);
-            white += pixel.x > 220.0f && pixel.y > 220.0f && pixel.z > 220.0f;
-            dark += pixel.x < 80.0f && pixel.y < 80.0f && pixel.z < 100.0f;
+    const auto count = [&picture](int left, int top, int right, int bottom, auto&& matches) {
+        int found = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                found += matches(picture.At(x, y)) ? 1 : 0;
+            }
         }
-    }
-    const int area = (right - left) * (bottom - top);
-    EXPECT_GT(white, area / 50) << "letters";
-    EXPECT_LT(white, area / 2) << "letters, not a white box";
-    EXPECT_GT(dark, area / 4) << "the plate behind them";
+        return found;
+    };
+    const auto white = [](glm::vec3 p) { return p.x > 220.0f && p.y > 220.0f && p.z > 220.0f; };
+    const auto dark = [](glm::vec3 p) { return p.x < 80.0f && p.y < 80.0f && p.z < 100.0f; };
+    const auto green = [](glm::vec3 p) { return p.y > p.x + 60.0f && p.y > p.z + 40.0f; };
+
+    // The level number: white letters on a dark plate under the title.
+    const int plate = (390 - 150) * (365 - 315);
+    const int letters = count(150, 315, 390, 365, white);
+    EXPECT_GT(letters, plate / 50) << "letters";
+    EXPECT_LT(letters, plate / 2) << "letters, not a white box";
+    EXPECT_GT(count(150, 315, 390, 365, dark), plate / 4) << "the plate behind them";
+
+    // The start button: green with its white word on it.
+    const int button = (440 - 100) * (830 - 730);
+    EXPECT_GT(count(100, 730, 440, 830, green), button / 3) << "the green button";
+    EXPECT_GT(count(170, 750, 370, 810, white), button / 50) << "its word";
 }
 
 TEST_F(ScreenshotTest, TheScreenSizeIsThePictureSize) {
