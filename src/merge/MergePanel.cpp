@@ -208,6 +208,15 @@ void MergePanel::CreateOnMergeEffect(CellContainer& cell) {
         return;
     }
     effect->SetPosition(cell.GetNode().Position());
+    // Drawn by the interface camera, over the board.
+    SetLayerOfTree(*effect, cell.GetNode().Layer());
+}
+
+void MergePanel::SetLayerOfTree(engine::Node& node, int layer) {
+    node.SetLayer(layer);
+    for (const auto& child : node.Children()) {
+        SetLayerOfTree(*child, layer);
+    }
 }
 
 engine::Node& MergePanel::GetDragPanel() const {

@@ -78,6 +78,7 @@ private:
     engine::Routine OpeningAnimation();
     void SetHalves(float alpha, bool interactable) const;
     float CanvasHeight() const;
+    static void SetLayerOfTree(engine::Node& node, int layer);
 
     engine::Handle<engine::Node> _dragPanel;
     engine::Handle<engine::CanvasGroup> _top;
