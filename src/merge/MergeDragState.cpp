@@ -25,6 +25,8 @@ void MergeDragState::Enter(engine::Handle<CellContainer> cell) {
     _currentDragginIcon = cell->CurrentIcon;
     engine::Node& icon = *_currentDragginIcon;
     icon.SetParent(&_uiRoot.GetDragPanel(), true);
+    // An icon grabbed while it still pops in would otherwise settle at 1 under the finger.
+    _game.GetEngine()->Tweens().StopAll(icon);
     _game.GetEngine()->Tweens().Scale(icon, &icon, glm::vec3(kDraggedScale), kScaleDuration);
     _dragOffset = icon.Position() - PointerWorld();
     SetSortingOrder(icon, kDraggedSortingOrder);
