@@ -10,8 +10,12 @@
 #include "core/Game.h"
 #include "core/LosePanel.h"
 #include "core/WinPanel.h"
+#include "data/InworldMoneyCoin.h"
 #include "engine/content/ComponentRegistry.h"
+#include "merge/CellContainer.h"
 #include "merge/MergePanel.h"
+#include "merge/MoneyBar.h"
+#include "merge/NewWeaponPanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "screens/Curtain.h"
@@ -35,10 +39,14 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnemyController>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
+    registry.Register<InworldMoneyCoin>();
     registry.Register<UIRootCanvas>();
     registry.Register<Curtain>();
     registry.Register<LobbyPanel>();
     registry.Register<MergePanel>();
+    registry.Register<CellContainer>();
+    registry.Register<MoneyBar>();
+    registry.Register<NewWeaponPanel>();
     registry.Register<ShootingPanel>();
     registry.Register<WinPanel>();
     registry.Register<LosePanel>();

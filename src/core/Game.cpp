@@ -8,6 +8,7 @@
 #include "core/GameTemplate.h"
 #include "core/GlobalStateMachine.h"
 #include "core/StartGameState.h"
+#include "data/CoinsController.h"
 #include "engine/content/RuntimeContent.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -162,6 +163,9 @@ void Game::Update() {
     ApplyTimeScaleKey();
     if (_globalStateMachine) {
         _globalStateMachine->UpdateState();
+        if (CoinsController* coins = _globalStateMachine->StatesData().CoinsController) {
+            coins->Update(GetEngine()->GetTime().DeltaTime());
+        }
     }
 }
 

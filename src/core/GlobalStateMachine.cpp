@@ -9,6 +9,7 @@
 #include "combat/LoomCameraShake.h"
 #include "combat/ShootState.h"
 #include "core/CharacterRunState.h"
+#include "core/CoinsBridge.h"
 #include "core/Game.h"
 #include "core/LoadLevelState.h"
 #include "core/LobbyState.h"
@@ -16,6 +17,7 @@
 #include "core/MergeState.h"
 #include "core/StartGameState.h"
 #include "core/WinState.h"
+#include "data/CoinsController.h"
 #include "data/GameConfigs.h"
 #include "data/PrefabsContainer.h"
 #include "engine/content/RuntimeContent.h"
@@ -23,6 +25,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "framework/log/A.h"
+#include "merge/MergePanel.h"
+#include "merge/Merger.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBox.h"
 #include "screens/Curtain.h"
@@ -41,8 +45,9 @@ GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
     : _game(game), _pieces(pieces) {
     uiRoot.Init(*this, gameConfigs, mainSB, cameraMover ? cameraMover->UICamera.Get() : nullptr);
     _statesData.CameraMover = cameraMover;
-    // The merge board and the coins join the record when they are built.
+    CreateMerger(uiRoot, mainSB, gameConfigs);
     CreateCurtain(gameConfigs, uiRoot);
+    CreateCoins(uiRoot, mainSB, gameConfigs);
     if (cameraMover) {
         cameraMover->Init(gameConfigs);
     }
@@ -61,10 +66,30 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
     AddState(std::make_unique<LoadLevelState>(levelManager, *this, mainSB, gameConfigs));
     AddState(std::make_unique<LobbyState>(uiRoot, *this, gameConfigs));
     AddState(std::make_unique<ShootState>());
-    AddState(std::make_unique<MergeState>());
+    AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
     AddState(std::make_unique<CharacterRunState>());
     AddState(std::make_unique<WinState>());
     AddState(std::make_unique<LoseState>());
+}
+
+// The board lives on the merge screen; a screen root without one (a test's) has no board.
+void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    for (const auto& entry : uiRoot.Panels()) {
+        if (auto* panel = dynamic_cast<MergePanel*>(entry.Panel.Get())) {
+            _merger = std::make_unique<Merger>(*panel, *this, mainSB, gameConfigs, _game);
+            break;
+        }
+    }
+    _statesData.Merger = _merger.get();
+    if (_pieces.Board == nullptr) {
+        _pieces.Board = _merger.get();
+    }
+}
+
+void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    _coinsBridge = std::make_unique<CoinsBridge>(uiRoot, _statesData);
+    _coins = std::make_unique<CoinsController>(mainSB, gameConfigs, *_coinsBridge, _game, *_coinsBridge);
+    _statesData.CoinsController = _coins.get();
 }
 
 // The screen is covered from the first frame, so the level's set-up is never seen half done.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@
 namespace Tarnwick {
 
 class CameraMover;
+class CoinsBridge;
+class CoinsController;
 class Game;
 class LevelManager;
+class Merger;
 class UIRootCanvas;
 struct GameConfigs;
 struct SaveBox;
@@ -63,10 +67,15 @@ private:
     void AddStates(LevelManager& levelManager, UIRootCanvas& uiRoot, SaveBox& mainSB,
                    const GameConfigs& gameConfigs);
     void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
+    void CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
     Game& _game;
     LevelStartPieces _pieces;
     BetweenStatesData _statesData;
+    std::unique_ptr<Merger> _merger;
+    std::unique_ptr<CoinsBridge> _coinsBridge;
+    std::unique_ptr<CoinsController> _coins;
     std::string _levelProblem;
     engine::Subscription _loadFailed;
 };

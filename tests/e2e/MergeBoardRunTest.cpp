@@ -1,0 +1,239 @@
+// The merge board played through the real program: taps and drags on the shipped merge screen, read
+// back through the state dump and the save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/GameRun.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace zm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCells = 12;
+constexpr int kEmpty = -1;
+// Weapon type numbers.
+constexpr int kGlock = 0, kDEagle = 1, kMP5 = 4, kUZI = 5, kP90 = 6, kAK12 = 7, kM200 = 14;
+
+// One run of the game on a save of our making, with a script that opens the merge board on the
+// saved level and then plays `moves`. Dumps are named by the script (`dump NAME`).
+class MergeBoardRun {
+public:
+    explicit MergeBoardRun(const std::map<std::string, int>& save) {
+        fs::create_directories(Data());
+        engine::KeyValueStore store;
+        EXPECT_TRUE(store.Open(Data() / "save.db").ok);
+        for (const auto& [key, value] : save) {
+            store.SetInt(key, value);
+        }
+        EXPECT_TRUE(store.Flush().ok);
+    }
+
+    GameRun Play(const std::string& moves) {
+        const std::string prelude =
+            "until LevelLoaded\nwait 1\ntap StartButton\nuntil MergeState 5\n"
+            // The screen slides in for half a second; its buttons wait for it.
+            "wait 0.7\n";
+        std::string script = prelude;
+        for (std::size_t at = 0; at < moves.size();) {
+            std::size_t end = moves.find('\n', at);
+            std::string line = moves.substr(at, end - at);
+            if (line.rfind("dump ", 0) == 0) {
+                line = "dump " + (_dir.Path() / (line.substr(5) + ".json")).string();
+            }
+            script += line + "\n";
+            at = end == std::string::npos ? moves.size() : end + 1;
+        }
+        WriteText(_dir.Path() / "script.txt", script);
+        return RunGame({"--headless", "--data-dir", Data().string(), "--script",
+                        (_dir.Path() / "script.txt").string()});
+    }
+
+    nlohmann::json Board(const std::string& dump) const { return ReadJson(_dir.Path() / (dump + ".json"))["board"]; }
+    nlohmann::json Dump(const std::string& dump) const { return ReadJson(_dir.Path() / (dump + ".json")); }
+    std::vector<int> Cells(const std::string& dump) const { return Board(dump)["cells"].get<std::vector<int>>(); }
+
+    // What save.db holds once the program has stopped.
+    std::map<std::string, int> Saved() const {
+        engine::KeyValueStore store;
+        EXPECT_TRUE(store.Open(Data() / "save.db").ok);
+        std::map<std::string, int> saved;
+        for (int i = 0; i < kCells; ++i) {
+            const std::string key = std::to_string(i) + "CELL_PREF";
+            saved[key] = store.HasKey(key) ? store.GetInt(key) : -99;
+        }
+        for (const char* key : {"coins", "boughtWeapons", "isPassedTutorial"}) {
+            saved[key] = store.GetInt(key, -99);
+        }
+        return saved;
+    }
+    std::vector<int> SavedCells() const {
+        const auto saved = Saved();
+        std::vector<int> cells;
+        for (int i = 0; i < kCells; ++i) {
+            cells.push_back(saved.at(std::to_string(i) + "CELL_PREF"));
+        }
+        return cells;
+    }
+
+private:
+    fs::path Data() const { return _dir.Path() / "data"; }
+    TempDir _dir;
+};
+
+std::map<std::string, int> BoardSave(const std::vector<int>& cells, int coins = 0, int bought = 1) {
+    std::map<std::string, int> save{{"isPassedTutorial", 1}, {"coins", coins}, {"boughtWeapons", bought}};
+    for (int i = 0; i < kCells; ++i) {
+        save[std::to_string(i) + "CELL_PREF"] = i < static_cast<int>(cells.size()) ? cells[i] : kEmpty;
+    }
+    return save;
+}
+
+std::vector<int> Row(std::vector<int> first) {
+    first.resize(kCells, kEmpty);
+    return first;
+}
+
+TEST(MergeBoardRunTest, AFreshSaveTeachesBuyingAndMergingAndThenRemembersIt) {
+    MergeBoardRun game({});
+    GameRun run = game.Play(
+        "dump open\n"
+        // Cell 0 (at 132, 732 on the 540 x 960 screen) up off the board, crossing no other cell.
+        "down 132 732\nframes 2\nmove 132 800\nframes 2\nmove 132 900\nframes 2\nup 132 900\nwait 0.5\n"
+        "dump stuck\n"
+        "tap BuyButton\nwait 0.5\ndump bought\n"
+        "drag Cell1 Cell0 0.4\nwait 1.5\ndump merged\n"
+        "tap CloseButton0\nwait 0.7\ndump closed\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json open = game.Board("open");
+    EXPECT_EQ(game.Cells("open"), Row({kGlock}));
+    EXPECT_TRUE(open["tutorial"]);
+    EXPECT_FALSE(open["canDrag"]);
+    EXPECT_FALSE(open["playButton"]);
+    EXPECT_EQ(open["price"], 0);
+    // Before the purchase the icon does not follow the finger; the release is still resolved, here
+    // against its own cell.
+    EXPECT_EQ(game.Cells("stuck"), Row({kGlock}));
+    EXPECT_EQ(game.Dump("stuck")["save"]["boughtWeapons"], 0);
+
+    const nlohmann::json bought = game.Board("bought");
+    EXPECT_EQ(game.Cells("bought"), Row({kGlock, kGlock}));
+    EXPECT_TRUE(bought["canDrag"]);
+    EXPECT_TRUE(bought["tutorial"]);
+    EXPECT_EQ(bought["price"], 10);
+    EXPECT_EQ(game.Dump("bought")["save"]["boughtWeapons"], 1);
+
+    const nlohmann::json merged = game.Board("merged");
+    EXPECT_EQ(game.Cells("merged"), Row({kDEagle}));
+    EXPECT_FALSE(merged["tutorial"]);
+    EXPECT_TRUE(merged["playButton"]);
+    EXPECT_EQ(merged["best"], kDEagle);
+    EXPECT_TRUE(merged["popup"]) << "the first DEagle is a new best weapon";
+    EXPECT_TRUE(game.Dump("merged")["save"]["isPassedTutorial"]);
+    EXPECT_FALSE(game.Board("closed")["popup"]);
+
+    EXPECT_EQ(game.SavedCells(), Row({kDEagle}));
+    EXPECT_EQ(game.Saved().at("isPassedTutorial"), 1);
+    EXPECT_EQ(game.Saved().at("boughtWeapons"), 1);
+}
+
+TEST(MergeBoardRunTest, APurchaseNeedsTheCoinsAndAFreeCell) {
+    // The second purchase costs 10.
+    MergeBoardRun game(BoardSave({kEmpty, kAK12}, 9));
+    GameRun run = game.Play(
+        "tap BuyButton\nwait 0.3\ndump short\n"
+        "key 1\nframes 2\ndump rich\n"
+        "tap BuyButton\nwait 0.4\ndump bought\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(game.Cells("short"), Row({kEmpty, kAK12}));
+    EXPECT_EQ(game.Dump("short")["save"]["coins"], 9);
+    EXPECT_EQ(game.Dump("short")["save"]["boughtWeapons"], 1);
+
+    const int rich = game.Dump("rich")["coins"]["balance"];
+    EXPECT_GE(rich, 9 + 50);
+    EXPECT_LE(rich, 9 + 99);
+    EXPECT_EQ(game.Cells("bought"), Row({kGlock, kAK12}));
+    EXPECT_EQ(game.Dump("bought")["coins"]["balance"], rich - 10);
+    EXPECT_EQ(game.Board("bought")["price"], 25);
+    EXPECT_EQ(game.Board("bought")["best"], kAK12);
+    EXPECT_EQ(game.SavedCells(), Row({kGlock, kAK12}));
+    EXPECT_EQ(game.Saved().at("boughtWeapons"), 2);
+
+    MergeBoardRun full(BoardSave(std::vector<int>(kCells, kGlock), 500));
+    ASSERT_EQ(full.Play("tap BuyButton\nwait 0.3\ndump full\n").exitCode, 0);
+    EXPECT_EQ(full.Dump("full")["save"]["coins"], 500);
+    EXPECT_EQ(full.Dump("full")["save"]["boughtWeapons"], 1);
+}
+
+TEST(MergeBoardRunTest, MergesRevealANewBestOncePerVisitAndNeverPastTheLastType) {
+    MergeBoardRun game(BoardSave({kMP5, kMP5, kMP5, kMP5, kP90, kP90, kM200, kM200}));
+    GameRun run = game.Play(
+        "drag Cell1 Cell0\nwait 1.2\ndump first\n"
+        "drag Cell3 Cell2\nwait 1.2\ndump second\n"
+        "drag Cell5 Cell4\nwait 1.2\ndump p90\n"
+        "drag Cell7 Cell6\nwait 0.6\ndump last\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The board was restored silently: M200 is the best weapon from the start.
+    EXPECT_EQ(game.Board("first")["best"], kM200);
+    EXPECT_EQ(game.Cells("first"), Row({kUZI, kEmpty, kMP5, kMP5, kP90, kP90, kM200, kM200}));
+    EXPECT_FALSE(game.Board("first")["popup"]) << "an UZI is no new best while an M200 is on the board";
+    EXPECT_EQ(game.Cells("p90"), Row({kUZI, kEmpty, kUZI, kEmpty, kAK12, kEmpty, kM200, kM200}));
+    // Two icons of the last type trade places instead.
+    EXPECT_EQ(game.Cells("last"), Row({kUZI, kEmpty, kUZI, kEmpty, kAK12, kEmpty, kM200, kM200}));
+    EXPECT_EQ(game.SavedCells(), Row({kUZI, kEmpty, kUZI, kEmpty, kAK12, kEmpty, kM200, kM200}));
+
+    MergeBoardRun reveal(BoardSave({kMP5, kMP5, kMP5, kMP5}));
+    run = reveal.Play(
+        // The popup takes a second to open, during which its own blocker swallows taps.
+        "drag Cell1 Cell0\nwait 1.5\ndump first\n"
+        "tap CloseButton0\nwait 0.7\ndump closed\n"
+        "drag Cell3 Cell2\nwait 1.2\ndump second\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(reveal.Board("first")["popup"]);
+    EXPECT_EQ(reveal.Board("first")["best"], kUZI);
+    EXPECT_FALSE(reveal.Board("closed")["popup"]);
+    EXPECT_EQ(reveal.Cells("second"), Row({kUZI, kEmpty, kUZI}));
+    EXPECT_FALSE(reveal.Board("second")["popup"]) << "one reveal per type and visit";
+}
+
+TEST(MergeBoardRunTest, MovesSwapsReturnsAndTheBinKeepTheBestWeapon) {
+    // The bin sits below cell 10; cells 9 and 10 reach it without crossing another cell.
+    std::vector<int> cells = Row({kGlock, kDEagle});
+    cells[9] = kAK12;
+    cells[10] = kP90;
+    MergeBoardRun game(BoardSave(cells));
+    GameRun run = game.Play(
+        "drag Cell0 Cell3\nwait 0.5\ndump moved\n"
+        "drag Cell1 Cell3\nwait 0.5\ndump swapped\n"
+        "drag Cell10 Cell10\nwait 0.5\ndump home\n"
+        "drag Cell9 DestroyButton\nwait 0.5\ndump refused\n"
+        "drag Cell10 DestroyButton\nwait 0.5\ndump destroyed\n"
+        // From cell 1 across cell 2 and off the board: the drop acts on cell 2, the last one entered.
+        "down 270 732\nframes 2\nmove 340 732\nframes 2\nmove 408 732\nframes 2\nmove 408 930\nframes 2\n"
+        "up 408 930\nwait 0.5\ndump across\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto expect = [&](const char* dump, std::vector<std::pair<int, int>> filled) {
+        std::vector<int> expected(kCells, kEmpty);
+        for (auto [cell, type] : filled) {
+            expected[cell] = type;
+        }
+        EXPECT_EQ(game.Cells(dump), expected) << dump;
+    };
+    expect("moved", {{1, kDEagle}, {3, kGlock}, {9, kAK12}, {10, kP90}});
+    expect("swapped", {{1, kGlock}, {3, kDEagle}, {9, kAK12}, {10, kP90}});
+    expect("home", {{1, kGlock}, {3, kDEagle}, {9, kAK12}, {10, kP90}});
+    expect("refused", {{1, kGlock}, {3, kDEagle}, {9, kAK12}, {10, kP90}});
+    expect("destroyed", {{1, kGlock}, {3, kDEagle}, {9, kAK12}});
+    expect("across", {{2, kGlock}, {3, kDEagle}, {9, kAK12}});
+    EXPECT_EQ(game.SavedCells(), game.Cells("across"));
+}
+
+}  // namespace
+}  // namespace zm::test
