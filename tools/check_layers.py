@@ -21,7 +21,7 @@ import sys
 ENGINE_ORDER = [
     "math", "input", "platform", "events", "automation", "storage", "scene", "time", "haptics", "tween", "content",
     "runtime",
-    "physics", "fx", "render", "ui", "components", "window",
+    "physics", "nav", "fx", "render", "ui", "components", "window",
 ]
 ENGINE = {f"engine/{folder}" for folder in ENGINE_ORDER}
 
@@ -73,6 +73,9 @@ EXCEPTIONS = [
     ("engine/runtime/Engine.cpp", "engine/ui/PointerEventSystem.h",
      "the frame delivers the UI's pointer events in its input step and the release exits after "
      "LateUpdate; the header only declares the system"),
+    ("engine/runtime/Engine.cpp", "engine/nav/NavigationWorld.h",
+     "the engine owns the navigation world and steps its crowd in the frame's Navigation phase; the "
+     "header only declares the world"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -3,6 +3,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -35,6 +37,8 @@ void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<Slider>();
     registry.Register<Button>();
     registry.Register<PointerEvents>();
+    registry.Register<NavMeshSurface>();
+    registry.Register<NavMeshAgent>();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/nav/NavigationWorld.h"
 #include "engine/ui/PointerEventSystem.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
     AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
+    _navigation = std::make_unique<NavigationWorld>();
+    _navSection = _dumpSections.Register("nav", [this] { return _navigation->DumpJson(); });
+    AddPhaseHook(FramePhase::Navigation, [this] { _navigation->Update(_time.DeltaTime()); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -73,6 +77,8 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     _step = "tweens";
     _tweens.Advance(_time.DeltaTime());
 
+    _step = "navigation";
+    RunHooks(FramePhase::Navigation);
     _step = "animation";
     RunHooks(FramePhase::Animation);
     _step = "collider sync";

@@ -29,6 +29,7 @@ namespace engine {
 
 class Component;
 class KeyValueStore;
+class NavigationWorld;
 class RuntimeContent;
 class PointerEventSystem;
 
@@ -53,6 +54,8 @@ public:
     TweenRunner& Tweens() { return _tweens; }
     // The UI's pointer events, run in the Input and AfterLate phases.
     PointerEventSystem& UiEvents() { return *_uiEvents; }
+    // The level's navigation mesh and its crowd of agents, stepped in the Navigation phase.
+    NavigationWorld& Navigation() { return *_navigation; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -91,7 +94,7 @@ public:
     //     Start of components that have not started, then Update (lower ExecutionOrder first, so
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
-    //  6. Animation hooks; 7. ColliderSync hooks
+    //  6. Navigation hooks (agents walk); Animation hooks; 7. ColliderSync hooks
     //  8. LateUpdate (after-frame work), then the AfterLate hooks (the UI's release exits)
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
@@ -146,6 +149,8 @@ private:
     Subscription _pausedSection;
     Subscription _hapticsSection;
     std::unique_ptr<PointerEventSystem> _uiEvents;
+    std::unique_ptr<NavigationWorld> _navigation;
+    Subscription _navSection;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
