@@ -68,7 +68,8 @@ std::unique_ptr<Node> LoadEnvironment() {
     const LayerNames layers = LayerNames::Load(root, report);
     Tarnwick::GameData data(root, report, layers);
     TemplateLibrary templates(root, Registry(), layers, &data.Records());
-    SceneFile file = SceneLoader(root, Registry(), layers, {&data.Records(), &templates, nullptr}).Load(kLevel, report);
+    SceneFile file =
+        SceneLoader(root, Registry(), layers, {&data.Records(), &templates, nullptr}).Load(kLevel, report);
     if (report.HasErrors()) {
         Fail(report.ToString());
     }
@@ -93,12 +94,14 @@ void BM_CrowdUpdateThirtyAgents(benchmark::State& state) {
     Scene& scene = engine.Scenes().CreateScene("Level01", 1);
     scene.AddRoot(LoadEnvironment());
     if (engine.Navigation().PolygonCount() == 0) {
-        Fail("the level's navigation mesh is empty: " + engine.Navigation().LastBuild().value_or(NavMeshBuildReport{}).problem);
+        Fail("the level's navigation mesh is empty: " +
+             engine.Navigation().LastBuild().value_or(NavMeshBuildReport{}).problem);
     }
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < kAgents; ++i) {
         auto node = std::make_unique<Node>("Zombie");
-        node->SetLocalPosition({20.0f + static_cast<float>(i / 5) * 1.2f, 0.0f, -2.0f + static_cast<float>(i % 5)});
+        node->SetLocalPosition(
+            {20.0f + static_cast<float>(i / 5) * 1.2f, 0.0f, -2.0f + static_cast<float>(i % 5)});
         auto& agent = node->AddComponent<NavMeshAgent>();
         agent.speed = 1.5f;
         agents.push_back(&agent);
@@ -124,7 +127,8 @@ void BM_CrowdUpdateThirtyAgents(benchmark::State& state) {
     }
     const auto updates = static_cast<double>(state.iterations());
     state.counters["agents"] = kAgents;
-    state.counters["allocations_per_update"] = static_cast<double>(zm::test::AllocationCount() - before) / updates;
+    state.counters["allocations_per_update"] =
+        static_cast<double>(zm::test::AllocationCount() - before) / updates;
 }
 BENCHMARK(BM_CrowdUpdateThirtyAgents)->Unit(benchmark::kMicrosecond);
 

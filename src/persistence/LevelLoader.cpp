@@ -116,8 +116,8 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
     AddToHistory(sceneName);
 
     _stopwatch.Stop();
-    Loom::A::Verbose(fmt::format("Scene `{0}` loaded in {1} ms{2}.", sceneName, _stopwatch.ElapsedMilliseconds(),
-                                 NavMeshBuildText(sceneName)),
+    Loom::A::Verbose(fmt::format("Scene `{0}` loaded in {1} ms{2}.", sceneName,
+                                 _stopwatch.ElapsedMilliseconds(), NavMeshBuildText(sceneName)),
                      kSender);
 
     // The loader is free before anyone hears of the finish, so the next request may come from there;
@@ -197,7 +197,8 @@ std::string LevelLoader::NavMeshBuildText(const std::string& sceneName) const {
         return {};
     }
     if (!build->problem.empty()) {
-        Loom::A::Error(fmt::format("Scene `{0}` has no navigation mesh: {1}.", sceneName, build->problem), kSender);
+        Loom::A::Error(fmt::format("Scene `{0}` has no navigation mesh: {1}.", sceneName, build->problem),
+                       kSender);
         return {};
     }
     return fmt::format("; its navigation mesh of {0} polygons was built in {1} ms", build->polygons,

@@ -28,7 +28,9 @@ void NavMeshAgent::Validate(const JsonReader& source) const {
     const struct {
         const char* name;
         float value;
-    } notNegative[] = {{"speed", speed}, {"acceleration", acceleration}, {"angularSpeed", angularSpeed},
+    } notNegative[] = {{"speed", speed},
+                       {"acceleration", acceleration},
+                       {"angularSpeed", angularSpeed},
                        {"stoppingDistance", stoppingDistance}};
     for (const auto& field : notNegative) {
         if (field.value < 0.0f) {

@@ -59,8 +59,8 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
 // Ground first: where an obstacle stands on the ground, Recast merges the two into one column, and
 // the obstacle's top only stays unwalkable if it is rasterised after the ground below it. Fills
 // `ordered` with the triangles in that order and returns their areas.
-std::vector<unsigned char> AreasGroundFirst(rcContext& context, const NavGeometry& geometry, const rcConfig& config,
-                                            std::vector<int>& ordered) {
+std::vector<unsigned char> AreasGroundFirst(rcContext& context, const NavGeometry& geometry,
+                                            const rcConfig& config, std::vector<int>& ordered) {
     const std::vector<int>& triangles = geometry.Triangles();
     const std::vector<unsigned char>& walkable = geometry.Walkable();
     ordered.clear();
@@ -78,13 +78,13 @@ std::vector<unsigned char> AreasGroundFirst(rcContext& context, const NavGeometr
         groundTriangles += w;
     }
     // Steep faces of the ground (its sides) stay unwalkable; obstacles are unwalkable throughout.
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.Vertices().data(), geometry.VertexCount(),
-                            ordered.data(), groundTriangles, areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.Vertices().data(),
+                            geometry.VertexCount(), ordered.data(), groundTriangles, areas.data());
     return areas;
 }
 
-NavMeshBuildResult ToDetour(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const rcConfig& config,
-                            const NavMeshBuildSettings& settings) {
+NavMeshBuildResult ToDetour(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
+                            const rcConfig& config, const NavMeshBuildSettings& settings) {
     std::vector<unsigned short> flags(static_cast<std::size_t>(polygons.npolys), 0);
     for (int i = 0; i < polygons.npolys; ++i) {
         if (polygons.areas[i] == RC_WALKABLE_AREA) {
@@ -140,8 +140,8 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavGeometry& geometry, const NavM
     }
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch)) {
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch)) {
         return Failed("out of memory for the height field");
     }
     std::vector<int> ordered;
@@ -155,13 +155,16 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavGeometry& geometry, const NavM
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
+        !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         return Failed("the walkable regions could not be built");
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
         return Failed("the region outlines could not be built");
     }
     RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());

@@ -33,12 +33,15 @@ void NavMeshSurface::Validate(const JsonReader& source) const {
         const char* name;
         float value;
         float least;
-    } limits[] = {{"agentRadius", agentRadius, 0.0f}, {"agentHeight", agentHeight, 0.01f},
-                  {"agentMaxClimb", agentMaxClimb, 0.0f}, {"cellSize", cellSize, 0.01f},
+    } limits[] = {{"agentRadius", agentRadius, 0.0f},
+                  {"agentHeight", agentHeight, 0.01f},
+                  {"agentMaxClimb", agentMaxClimb, 0.0f},
+                  {"cellSize", cellSize, 0.01f},
                   {"cellHeight", cellHeight, 0.01f}};
     for (const auto& limit : limits) {
         if (limit.value < limit.least) {
-            source.Field(limit.name).Error(limit.least > 0.0f ? "must be at least 0.01" : "must not be negative");
+            source.Field(limit.name)
+                .Error(limit.least > 0.0f ? "must be at least 0.01" : "must not be negative");
         }
     }
     if (agentMaxSlope < 0.0f || agentMaxSlope >= 90.0f) {
@@ -54,7 +57,8 @@ void NavMeshSurface::CollectGeometry(NavGeometry& geometry) const {
             continue;
         }
         const Node& node = collider->GetNode();
-        geometry.AddBox(node.LocalToWorld(), collider->center, collider->size, walkableLayers.Contains(node.Layer()));
+        geometry.AddBox(node.LocalToWorld(), collider->center, collider->size,
+                        walkableLayers.Contains(node.Layer()));
     }
 }
 
@@ -69,8 +73,8 @@ void NavMeshSurface::Awake() {
     NavigationWorld& world = GetEngine()->Navigation();
     const Scene* scene = GetNode().GetScene();
     world.SetBuildReport({scene != nullptr ? scene->Name() : std::string(),
-                          built.mesh != nullptr ? built.mesh->PolygonCount() : 0, stopwatch.ElapsedMilliseconds(),
-                          built.problem});
+                          built.mesh != nullptr ? built.mesh->PolygonCount() : 0,
+                          stopwatch.ElapsedMilliseconds(), built.problem});
     if (built.mesh != nullptr) {
         world.SetMesh(std::move(built.mesh), this);
     }

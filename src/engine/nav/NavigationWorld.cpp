@@ -17,7 +17,8 @@ namespace engine {
 
 namespace {
 
-static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "agent states keep polygon references as unsigned int");
+static_assert(sizeof(dtPolyRef) == sizeof(unsigned int),
+              "agent states keep polygon references as unsigned int");
 
 using Motion = NavAgentState::Motion;
 
@@ -196,7 +197,8 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
     dtPolyRef polygon = 0;
     float nearest[3];
     const dtQueryFilter* filter = _crowd->getFilter(0);
-    if (dtStatusFailed(_query->findNearestPoly(t, kDestinationSearch, filter, &polygon, nearest)) || polygon == 0) {
+    if (dtStatusFailed(_query->findNearestPoly(t, kDestinationSearch, filter, &polygon, nearest)) ||
+        polygon == 0) {
         return false;
     }
     state.requested = target;
@@ -319,7 +321,8 @@ void NavigationWorld::BeforeStep(NavMeshAgent& agent, float deltaTime) {
         state.held = state.beforeStep;
         state.heldPolygon = crowdAgent.corridor.getFirstPoly();
     }
-    if (state.motion == Motion::Moving && !state.goalKnown && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID) {
+    if (state.motion == Motion::Moving && !state.goalKnown &&
+        crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID) {
         TakePlannedGoal(agent);
     }
     const float distance = DistanceToGoal(agent);
@@ -377,7 +380,8 @@ void NavigationWorld::AfterStep(NavMeshAgent& agent, float deltaTime) {
         PlaceAt(*_crowd->getEditableAgent(state.crowdIndex), state.held, state.heldPolygon);
     } else if (state.goalKnown && agent.stoppingDistance <= 0.0f && ReachedGoal(agent)) {
         Arrive(agent);
-    } else if (state.goalKnown && agent.stoppingDistance > 0.0f && PathDistance(agent) <= agent.stoppingDistance) {
+    } else if (state.goalKnown && agent.stoppingDistance > 0.0f &&
+               PathDistance(agent) <= agent.stoppingDistance) {
         Hold(agent);
         state.arrived = true;
     }

@@ -13,10 +13,10 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/AllocationCounter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -206,7 +206,8 @@ std::vector<glm::vec3> ConvergeThirty(Scene& scene, Engine& engine, float& close
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 30; ++i) {
         auto node = std::make_unique<Node>("Zombie");
-        node->SetLocalPosition({4.0f + static_cast<float>(i / 6) * 1.2f, 0.0f, -4.0f + static_cast<float>(i % 6) * 1.6f});
+        node->SetLocalPosition(
+            {4.0f + static_cast<float>(i / 6) * 1.2f, 0.0f, -4.0f + static_cast<float>(i % 6) * 1.6f});
         auto& agent = node->AddComponent<NavMeshAgent>();
         agent.speed = 1.5f;
         agent.radius = 0.4f;
@@ -229,7 +230,8 @@ std::vector<glm::vec3> ConvergeThirty(Scene& scene, Engine& engine, float& close
         }
         for (std::size_t a = 0; a < agents.size(); ++a) {
             for (std::size_t b = a + 1; b < agents.size(); ++b) {
-                closest = std::min(closest, Horizontal(agents[a]->GetNode().Position(), agents[b]->GetNode().Position()));
+                closest = std::min(
+                    closest, Horizontal(agents[a]->GetNode().Position(), agents[b]->GetNode().Position()));
             }
         }
     }
@@ -336,7 +338,8 @@ TEST_F(NavigationTest, AWalkingCrowdAllocatesNothing) {
     LoadArena();
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 30; ++i) {
-        agents.push_back(&AddAgent({-12.0f + static_cast<float>(i % 10) * 1.2f, 0.0f, -12.0f + static_cast<float>(i / 10)}));
+        agents.push_back(&AddAgent(
+            {-12.0f + static_cast<float>(i % 10) * 1.2f, 0.0f, -12.0f + static_cast<float>(i / 10)}));
         agents.back()->SetDestination({12.0f - static_cast<float>(i % 10) * 1.2f, 0.0f, 12.0f});
     }
     Frames(60);
