@@ -21,7 +21,7 @@ import sys
 ENGINE_ORDER = [
     "math", "input", "platform", "events", "automation", "storage", "scene", "time", "haptics", "tween", "content",
     "runtime",
-    "physics", "anim", "fx", "render", "ui", "components", "window",
+    "physics", "nav", "anim", "fx", "render", "ui", "components", "window",
 ]
 ENGINE = {f"engine/{folder}" for folder in ENGINE_ORDER}
 
@@ -81,6 +81,9 @@ EXCEPTIONS = [
      "colliders after animation; the header only declares the world"),
     ("screens/LobbyPanel.cpp", "combat/LevelDesignController.h",
      "the lobby's start button asks whether the level's first stage opens with a merge phase"),
+    ("engine/runtime/Engine.cpp", "engine/nav/NavigationWorld.h",
+     "the engine owns the navigation world and steps its crowd in the frame's Navigation phase; the "
+     "header only declares the world"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -6,6 +6,7 @@
 #include "engine/content/ContentReport.h"
 #include "engine/events/OneShot.h"
 #include "engine/math/Scalars.h"
+#include "engine/nav/NavigationWorld.h"
 #include "engine/runtime/AsyncSceneOperation.h"
 #include "engine/runtime/Engine.h"
 #include "framework/log/A.h"
@@ -116,8 +117,9 @@ engine::Routine LevelLoader::AsyncLoading(std::string sceneName) {
     AddToHistory(sceneName);
 
     _stopwatch.Stop();
-    Loom::A::Verbose(
-        fmt::format("Scene `{0}` loaded in {1} ms.", sceneName, _stopwatch.ElapsedMilliseconds()), kSender);
+    Loom::A::Verbose(fmt::format("Scene `{0}` loaded in {1} ms{2}.", sceneName,
+                                 _stopwatch.ElapsedMilliseconds(), NavMeshBuildText(sceneName)),
+                     kSender);
 
     // The loader is free before anyone hears of the finish, so the next request may come from there;
     // this request's callback is taken first, so the next one's cannot run in its place.
@@ -190,6 +192,20 @@ void LevelLoader::ReportProgress(engine::Event<std::string, float>& event, const
 }
 
 // The engine only returns what went wrong; saying it is the game's job.
+std::string LevelLoader::NavMeshBuildText(const std::string& sceneName) const {
+    const auto& build = GetEngine()->Navigation().LastBuild();
+    if (!build || build->scene != sceneName) {
+        return {};
+    }
+    if (!build->problem.empty()) {
+        Loom::A::Error(fmt::format("Scene `{0}` has no navigation mesh: {1}.", sceneName, build->problem),
+                       kSender);
+        return {};
+    }
+    return fmt::format("; its navigation mesh of {0} polygons was built in {1} ms", build->polygons,
+                       build->milliseconds);
+}
+
 void LevelLoader::ReportProblems(const engine::AsyncSceneOperation& operation) const {
     if (!operation.Failure().empty()) {
         Loom::A::Error(operation.Failure(), kSender);

@@ -97,6 +97,9 @@ private:
     void EndHeavyWork();
     // Raises the event when the engine's progress moved since the last report.
     void ReportProgress(engine::Event<std::string, float>& event, const std::string& sceneName);
+    // "; its navigation mesh ..." for the load's line when the scene built one; a failed build is
+    // logged as an error.
+    std::string NavMeshBuildText(const std::string& sceneName) const;
     void ReportProblems(const engine::AsyncSceneOperation& operation) const;
 
     std::string _currentScene;

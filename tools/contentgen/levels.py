@@ -5,7 +5,8 @@ all facing +X. A stage's zombies stand beyond its end point, between it and the 
 stage's beyond the last point), which is how grab-stage-enemies hands them out; the Enemies lists
 written here are the ones that command computes. The "Stage" root holds the LevelDesignController,
 the end points and the zombies; "Environment" holds the sun and the static ground, walls and props
-with their colliders, on a lane about 10 units wide (z from -5 to 5).
+with their colliders, on a lane about 10 units wide (z from -5 to 5), and the NavMeshSurface that
+builds the level's navigation mesh from those colliders.
 """
 import random
 
@@ -141,7 +142,10 @@ def environment(theme, length):
                 scenery(theme, start, end, HALF_WIDTH, rng)]
     if USE_LIGHTS:
         children.insert(0, sun_and_sky(theme))
-    return node("Environment", children=children)
+    # The navigation mesh is built from the colliders below: the ground's layer is walkable, every
+    # other solid collider (walls, props) an obstacle.
+    surface = component("NavMeshSurface", {"walkableLayers": ["Ground"], "agentRadius": 0.4, "agentHeight": 1.8})
+    return node("Environment", components=[surface], children=children)
 
 
 def sun_and_sky(theme):

@@ -7,6 +7,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -50,6 +52,8 @@ void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<RigBuilder>();
     registry.Register<MultiAimConstraint>();
     registry.Register<TwoBoneIKConstraint>();
+    registry.Register<NavMeshSurface>();
+    registry.Register<NavMeshAgent>();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/nav/NavigationWorld.h"
 #include "engine/ui/PointerEventSystem.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _animation = std::make_unique<AnimationSystem>(_time);
     AddPhaseHook(FramePhase::Animation, [this] { _animation->Run(); });
     _physics = std::make_unique<PhysicsWorld>(*this);
+    _navigation = std::make_unique<NavigationWorld>();
+    _navSection = _dumpSections.Register("nav", [this] { return _navigation->DumpJson(); });
+    AddPhaseHook(FramePhase::Navigation, [this] { _navigation->Update(_time.DeltaTime()); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -78,6 +82,8 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     _step = "tweens";
     _tweens.Advance(_time.DeltaTime());
 
+    _step = "navigation";
+    RunHooks(FramePhase::Navigation);
     _step = "animation";
     RunHooks(FramePhase::Animation);
     _step = "collider sync";

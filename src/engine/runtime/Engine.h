@@ -32,6 +32,7 @@ namespace engine {
 class AnimationSystem;
 class Component;
 class KeyValueStore;
+class NavigationWorld;
 class RuntimeContent;
 class PointerEventSystem;
 class PhysicsWorld;
@@ -61,6 +62,8 @@ public:
     AnimationSystem& Animation() { return *_animation; }
     // Colliders, bodies and ray casts, synced in the ColliderSync phase and stepped in PhysicsStep.
     PhysicsWorld& Physics() { return *_physics; }
+    // The level's navigation mesh and its crowd of agents, stepped in the Navigation phase.
+    NavigationWorld& Navigation() { return *_navigation; }
 
     void SetInputBackend(InputBackend* backend) { _inputBackend = backend; }
     // The persistent key-value storage the program opened; null in tests that need none.
@@ -103,7 +106,7 @@ public:
     //     Start of components that have not started, then Update (lower ExecutionOrder first, so
     //     the game's bootstrap runs before every other component)
     //  4. routines resume; 5. tweens advance in game time
-    //  6. Animation hooks; 7. ColliderSync hooks
+    //  6. Navigation hooks (agents walk); Animation hooks; 7. ColliderSync hooks
     //  8. LateUpdate (after-frame work), then the AfterLate hooks (the UI's release exits)
     //  9. objects destroyed during the frame are released (OnDisable, OnDestroy), unloaded scenes go
     // 10. Render hooks
@@ -160,6 +163,8 @@ private:
     Subscription _hapticsSection;
     std::unique_ptr<PointerEventSystem> _uiEvents;
     std::unique_ptr<AnimationSystem> _animation;
+    std::unique_ptr<NavigationWorld> _navigation;
+    Subscription _navSection;
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;

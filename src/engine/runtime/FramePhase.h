@@ -7,7 +7,8 @@ namespace engine {
 enum class FramePhase {
     Input,         // after the backend's events: the UI's pointer events
     PhysicsStep,   // once per fixed step, after the components' FixedUpdate
-    Animation,     // after routines and tweens: animators and their constraints
+    Navigation,    // after routines and tweens: the crowd walks the agents' nodes
+    Animation,     // after navigation: animators and their constraints
     ColliderSync,  // after animation: colliders follow their nodes
     AfterLate,     // after the per-frame work: the UI's pointer exits that go with a release
     Render,        // last
