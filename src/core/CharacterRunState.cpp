@@ -60,7 +60,9 @@ engine::Routine CharacterRunState::RunSequence(engine::Handle<PlayerCharacterCon
     }
     auto reached = std::make_shared<bool>(false);
     character->SetRunningState(*_endPoint, [reached] { *reached = true; });
-    co_await engine::WaitUntil{[reached, character] { return *reached || !character; }};
+    // Named, not a temporary inside the co_await: the compiler mishandles a lambda temporary there.
+    engine::WaitUntil arrival{[reached, character] { return *reached || !character; }};
+    co_await arrival;
     if (!character) {
         co_return;
     }
