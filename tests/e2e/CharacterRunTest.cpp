@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "e2e/GameRun.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 
 namespace zm::test {
@@ -18,10 +20,19 @@ constexpr float kAimTolerance = 5.0f;    // degrees
 
 class CharacterRunTest : public ::testing::Test {
 protected:
-    // Runs the script (which writes dumps named 1, 2, ... itself through Dump(n)) and keeps the run.
-    void Run(const std::string& script, int expectedExit = 0) {
+    // Runs the script (which writes dumps named 1, 2, ... itself through Dump(n)) on a data dir holding
+    // the saved values, and keeps the run.
+    void Run(const std::string& script, int expectedExit = 0, const std::map<std::string, int>& saved = {}) {
         const fs::path data = dir.Path() / "data";
         fs::create_directories(data);
+        if (!saved.empty()) {
+            engine::KeyValueStore store;
+            EXPECT_TRUE(store.Open(data / "save.db").ok);
+            for (const auto& [key, value] : saved) {
+                store.SetInt(key, value);
+            }
+            EXPECT_TRUE(store.Flush().ok);
+        }
         const fs::path scriptFile = dir.Path() / "script.txt";
         WriteText(scriptFile, script);
         run = RunGame({"--headless", "--data-dir", data.string(), "--script", scriptFile.string()});
@@ -90,6 +101,39 @@ TEST_F(CharacterRunTest, NextStageRunsTheCharacterOntoTheNextEndPointAndIsRefuse
     EXPECT_NEAR(cameraX, target[0].get<float>(), 5.0f) << "the camera came along";
     EXPECT_NE(run.output.find("next-stage: stage 1 is the last stage of the level"), std::string::npos)
         << run.output;
+}
+
+// The board restored from storage arms the character, and a merge that makes a new best weapon puts
+// it in its hands; after the board the character aims it in the fight.
+TEST_F(CharacterRunTest, TheBoardsNewBestWeaponGoesStraightIntoTheHands) {
+    constexpr int kAK12 = 7, kM4 = 8;
+    std::map<std::string, int> saved{{"isPassedTutorial", 1}, {"0CELL_PREF", kAK12}, {"1CELL_PREF", kAK12}};
+    for (int cell = 2; cell < 12; ++cell) {
+        saved[std::to_string(cell) + "CELL_PREF"] = -1;
+    }
+    Run("until LobbyState 15\nwait 1.2\n" + Dump(1) + "tap StartButton\nuntil MergeState 5\nwait 0.7\n" +
+            "drag Cell1 Cell0\nwait 0.45\n" + Dump(2) + "wait 1.1\ntap CloseButton0\nwait 0.7\n" +
+            "tap PlayButton\nuntil ShootState 5\nwait 0.5\n" + Dump(3),
+        0, saved);
+    EXPECT_EQ(Player(1)["player"]["weapon"], kAK12);
+    ExpectHeldAndAimed(Player(1)["player"]);
+    EXPECT_EQ(Player(2)["player"]["weapon"], kM4) << "at once";
+    EXPECT_EQ(Player(2)["player"]["state"], "PlayerIdleState") << "shown off before aiming again";
+    const nlohmann::json fight = Player(3);
+    EXPECT_EQ(fight["state"], "ShootState");
+    EXPECT_EQ(fight["player"]["weapon"], kM4);
+    EXPECT_EQ(fight["player"]["state"], "PlayerAimingState");
+    ExpectHeldAndAimed(fight["player"]);
+}
+
+// Level01's end points all face +X, as the character does: it does not turn in place, so it runs
+// right after the first 0.2 s pause.
+TEST_F(CharacterRunTest, ACharacterFacingTheRunStartsRunningAfterTheFirstPause) {
+    Run("until LobbyState 15\nwait 1.2\ntap StartButton\nuntil MergeState 5\nnext-stage\nwait 0.15\n" + Dump(1) +
+        "wait 0.1\n" + Dump(2));
+    EXPECT_EQ(Player(1)["player"]["state"], "PlayerAimingState");
+    EXPECT_EQ(Player(1)["player"]["health"], Player(1)["player"]["maxHealth"]) << "healed as the run begins";
+    EXPECT_EQ(Player(2)["player"]["state"], "PlayerRunningState");
 }
 
 }  // namespace
