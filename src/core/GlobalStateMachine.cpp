@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "combat/CameraMover.h"
+#include "combat/LevelEnemies.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/ShootState.h"
 #include "core/CharacterRunState.h"
@@ -48,6 +49,7 @@ GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
     CreateMerger(uiRoot, mainSB, gameConfigs);
     CreateCurtain(gameConfigs, uiRoot);
     CreateCoins(uiRoot, mainSB, gameConfigs);
+    CreateEnemies(uiRoot, mainSB, gameConfigs);
     if (cameraMover) {
         cameraMover->Init(gameConfigs);
     }
@@ -90,6 +92,14 @@ void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, cons
     _coinsBridge = std::make_unique<CoinsBridge>(uiRoot, _statesData);
     _coins = std::make_unique<CoinsController>(mainSB, gameConfigs, *_coinsBridge, _game, *_coinsBridge);
     _statesData.CoinsController = _coins.get();
+}
+
+void GlobalStateMachine::CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    if (_pieces.Enemies != nullptr || uiRoot.GetEngine() == nullptr) {
+        return;
+    }
+    _enemies = std::make_unique<LevelEnemies>(*uiRoot.GetEngine(), *this, gameConfigs, &uiRoot, mainSB);
+    _pieces.Enemies = _enemies.get();
 }
 
 // The screen is covered from the first frame, so the level's set-up is never seen half done.

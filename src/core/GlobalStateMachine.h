@@ -18,6 +18,7 @@ class CameraMover;
 class CoinsBridge;
 class CoinsController;
 class Game;
+class LevelEnemies;
 class LevelManager;
 class Merger;
 class UIRootCanvas;
@@ -69,6 +70,7 @@ private:
     void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
     void CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
     Game& _game;
     LevelStartPieces _pieces;
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<Merger> _merger;
     std::unique_ptr<CoinsBridge> _coinsBridge;
     std::unique_ptr<CoinsController> _coins;
+    std::unique_ptr<LevelEnemies> _enemies;
     std::string _levelProblem;
     engine::Subscription _loadFailed;
 };
