@@ -336,13 +336,14 @@ def player_aim():
 
 
 def player_recoil():
-    """One shot's kick: the shoulders and the gun arm thrown up and back, then settling."""
+    """One shot's kick: the shoulders and the gun arm thrown up and back, then settling. The rig
+    aims the upper arm back at the target, so the forearm's few degrees are the muzzle's rise."""
     n = 0.25
     return clip(n, {
         "Spine": {"rotationX": keys((0, 4), (0.05, -6), (n, 4))},
         "Chest": {"rotationX": keys((0, 2), (0.05, -8), (n, 2))},
         "RightUpperArm": {"rotationX": keys((0, 0), (0.05, -14), (n, 0))},
-        "RightLowerArm": {"rotationX": keys((0, 0), (0.05, -10), (n, 0))},
+        "RightLowerArm": {"rotationX": keys((0, 0), (0.05, -4), (n, 0))},
         "Head": {"rotationX": keys((0, 0), (0.06, -6), (n, 0))},
     }, loop=False)
 

@@ -7,6 +7,7 @@ below the joints. The game finds bones by part of their name ("Head", "Spine", a
 words. Zombie models are separate templates (the kinds' `VisualRandomPrefabs`, and the built-in
 model of each zombie template); their root is always called "Model".
 """
+import math
 from dataclasses import dataclass, field, replace
 
 from .nodes import box_collider, component, instance, mesh, node, template_file
@@ -40,6 +41,7 @@ class Build:
     left_elbow: float = 0.0      # about X; negative bends the forearm forward
     right_elbow: float = 0.0
     stance: float = 0.0          # legs turned out (about Z)
+    twist: float = 0.0           # the chest turned right about Y (left shoulder forward), the head back
 
 
 @dataclass(frozen=True)
@@ -118,11 +120,11 @@ def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_h
           layer=None, components=None, extra_children=()):
     """The visible humanoid: a "Model" root with the joint tree below it (and its animator)."""
     chest_w, chest_h, chest_d = build.chest
-    neck = node("Neck", position=(0, chest_h, 0), children=[
+    neck = node("Neck", position=(0, chest_h, 0), rotation=(0, -build.twist, 0), children=[
         mesh("NeckMesh", "Cylinder", look.skin, position=(0, build.neck / 2, 0),
              scale=(chest_w * 0.28, build.neck / 2 + 0.01, chest_w * 0.28)),
         head(build, look, head_extras)])
-    chest = node("Chest", position=(0, build.abdomen[1], 0), rotation=(build.lean / 2, 0, 0), children=[
+    chest = node("Chest", position=(0, build.abdomen[1], 0), rotation=(build.lean / 2, build.twist, 0), children=[
         mesh("ChestMesh", "Box", look.shirt, position=(0, chest_h / 2, 0), scale=build.chest)]
         + list(chest_extras)
         + [arm("Left", build, look, build.left_arm, build.left_elbow, hit_zones, left_hand),
@@ -146,8 +148,10 @@ def model(build, look, hit_zones=False, chest_extras=(), head_extras=(), right_h
 
 # --- the player ----------------------------------------------------------------------------------
 
-PLAYER_BUILD = Build(right_arm=(-72, 0, 0), right_elbow=-18, left_arm=(-62, 28, 0), left_elbow=-40,
-                     head=(0.24, 0.26, 0.25))
+# The rifle hold: the chest bladed (left shoulder forward), the right hand at the chest with the elbow
+# down and out, so that the left hand reaches a long gun's fore-grip.
+PLAYER_BUILD = Build(right_arm=(-10, -55, 0), right_elbow=-105, left_arm=(-62, 28, 0), left_elbow=-40,
+                     upper_arm=0.3, lower_arm=0.28, twist=30, head=(0.24, 0.26, 0.25))
 PLAYER_LOOK = Look(skin="#f1c27d", shirt="#1e88e5", pants="#37474f", shoes="#212121", hair="#4e342e",
                    eyes="#263238")
 
@@ -159,16 +163,73 @@ def animator(graph):
 CHEST = "PlayerCharacter/Model/Hips/Spine/Chest"
 
 
-def player_rig():
+# --- rotations as 3x3 matrices, Euler (x, y, z) degrees applied Z, then X, then Y ------------------
+
+def _rx(degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return ((1, 0, 0), (0, c, -s), (0, s, c))
+
+
+def _ry(degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return ((c, 0, s), (0, 1, 0), (-s, 0, c))
+
+
+def _rz(degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return ((c, -s, 0), (s, c, 0), (0, 0, 1))
+
+
+def _mul(a, b):
+    return tuple(tuple(sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)) for i in range(3))
+
+
+def _transposed(a):
+    return tuple(zip(*a))
+
+
+def _euler(x, y, z):
+    return _mul(_ry(y), _mul(_rx(x), _rz(z)))
+
+
+def _to_euler(m):
+    """The Euler degrees of a rotation matrix (R = Ry * Rx * Rz), rounded for the content file."""
+    x = math.atan2(-m[1][2], math.hypot(m[1][0], m[1][1]))
+    y = math.atan2(m[0][2], m[2][2])
+    z = math.atan2(m[1][0], m[1][1])
+    return tuple(round(math.degrees(a), 3) + 0.0 for a in (x, y, z))
+
+
+def _forward_in(m):
+    """The model's forward (+Z) seen from a bone whose rest rotation, relative to the model, is m."""
+    return [round(value, 4) + 0.0 for value in m[2]]
+
+
+def _gun_hand(build):
+    """The right hand's rest rotation in the chest's frame."""
+    return _mul(_euler(*build.right_arm), _rx(build.right_elbow))
+
+
+def weapon_mount(build):
+    """A weapon's origin is its grip and its barrel runs along +Z: the mount turns back what the arm
+    and the bladed chest turned, so that a weapon on it points straight forward at rest."""
+    rotation = _mul(_transposed(_gun_hand(build)), _ry(-build.twist))
+    return node("WeaponPoint", position=(0, -0.07, 0.02), rotation=_to_euler(rotation))
+
+
+def player_rig(build):
     """Layer 0 of the rig: the body and the gun arm turn toward the aim target, the left hand grips
-    the weapon's fore-grip (the skin sets the IK's target and hint to the mounted weapon's nodes)."""
+    the weapon's fore-grip (the skin sets the IK's target and hint to the mounted weapon's nodes).
+    Each aim axis is the gun's line as the bone sees it at rest, so aiming the bone aims the gun."""
     aim_target = [{"object": "PlayerCharacter/AimTarget", "weight": 1}]
+    chest = _ry(build.twist)
     return node("Rig", children=[
         node("BodyAim", components=[component("MultiAimConstraint", {
-            "weight": 0.6, "constrainedObject": CHEST, "aimAxis": [0, 0, 1], "sourceObjects": aim_target,
-            "maxAngle": 60})]),
+            "weight": 0.6, "constrainedObject": CHEST, "aimAxis": _forward_in(chest),
+            "sourceObjects": aim_target, "maxAngle": 60})]),
         node("RightHandAim", components=[component("MultiAimConstraint", {
-            "constrainedObject": f"{CHEST}/RightUpperArm", "aimAxis": [0, -1, 0], "sourceObjects": aim_target,
+            "constrainedObject": f"{CHEST}/RightUpperArm",
+            "aimAxis": _forward_in(_mul(chest, _euler(*build.right_arm))), "sourceObjects": aim_target,
             "maxAngle": 90})]),
         node("LeftHandIK", components=[component("TwoBoneIKConstraint", {
             "root": f"{CHEST}/LeftUpperArm", "mid": f"{CHEST}/LeftUpperArm/LeftLowerArm",
@@ -176,8 +237,7 @@ def player_rig():
 
 
 def player_character():
-    # The weapon mount turns back what the raised arm turned, so a mounted weapon points forward.
-    mount = node("WeaponPoint", position=(0, -0.07, 0.02), rotation=(90, 0, 0))
+    mount = weapon_mount(PLAYER_BUILD)
     vest = node("Vest", children=[
         mesh("VestFront", "Box", "#263238", position=(0, 0.16, 0.03), scale=(0.42, 0.26, 0.22)),
         mesh("Badge", "Box", "#ffca28", position=(-0.1, 0.22, 0.145), scale=(0.06, 0.06, 0.01),
@@ -186,7 +246,7 @@ def player_character():
         mesh("CapTop", "Box", "#1565c0", position=(0, 0.26, -0.005), scale=(0.26, 0.07, 0.27)),
         mesh("CapBrim", "Box", "#0d47a1", position=(0, 0.235, 0.16), scale=(0.22, 0.02, 0.1))])
     figure = model(PLAYER_BUILD, PLAYER_LOOK, chest_extras=[vest], head_extras=[cap], right_hand=[mount],
-                   layer="Player", extra_children=[player_rig()],
+                   layer="Player", extra_children=[player_rig(PLAYER_BUILD)],
                    components=[animator("Player"),
                                component("RigBuilder", {"layers": [{"rig": "PlayerCharacter/Model/Rig"}]})])
     root = node("PlayerCharacter", layer="Player", children=[
