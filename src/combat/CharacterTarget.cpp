@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 #include "combat/LevelDesignController.h"
 #include "core/flow/BetweenStatesData.h"
 #include "engine/scene/Node.h"
@@ -11,15 +13,51 @@
 
 namespace Tarnwick {
 
-glm::vec3 CharacterTarget::Position() const {
+engine::Node* CharacterTarget::CurrentEndPoint() const {
     const LevelDesignController* level = _data.LevelController.Get();
     if (level == nullptr || level->Stages.empty()) {
-        return glm::vec3(0.0f);
+        return nullptr;
     }
     const auto stage = static_cast<std::size_t>(
         std::clamp<std::int32_t>(level->CurrentPlayerStage, 0, static_cast<std::int32_t>(level->Stages.size()) - 1));
-    const engine::Node* point = level->Stages[stage].EndRunPoint.Get();
+    return level->Stages[stage].EndRunPoint.Get();
+}
+
+glm::vec3 CharacterTarget::Position() const {
+    if (_standIn) {
+        return _standIn->Position();
+    }
+    const engine::Node* point = CurrentEndPoint();
     return point != nullptr ? point->Position() : glm::vec3(0.0f);
+}
+
+// The stand-in lives in the level scene, beside the end points, and goes with it.
+engine::Node* CharacterTarget::Body() {
+    engine::Node* point = CurrentEndPoint();
+    if (point == nullptr) {
+        return nullptr;
+    }
+    if (!_standIn) {
+        engine::Node* root = point;
+        while (root->Parent() != nullptr) {
+            root = root->Parent();
+        }
+        _standIn = &root->CreateChild("Character stand-in");
+        _aimTarget = &_standIn->CreateChild("AimTarget");
+        _standIn->SetPose(point->Position(), point->Rotation());
+    }
+    // A new stage: the stand-in steps onto its point.
+    if (glm::distance(_standIn->Position(), point->Position()) > 0.01f) {
+        _standIn->SetPose(point->Position(), point->Rotation());
+    }
+    return _standIn.Get();
+}
+
+engine::Node* CharacterTarget::AimTarget() {
+    if (!_aimTarget) {
+        Body();
+    }
+    return _aimTarget.Get();
 }
 
 void CharacterTarget::TakeDamage(float damage, bool /*isExplosion*/) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "combat/IShooter.h"
 #include "combat/IZombieTarget.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Node.h"
 
 namespace Tarnwick {
 
 struct BetweenStatesData;
 
-// The player as the zombies reach it through the shared record. The character stands on the
-// current stage's end point, so while a level has no character that point stands in for it: the
-// zombies walk there, and their blows land on nobody but are counted.
-class CharacterTarget : public IZombieTarget {
+// The player character as the fight reaches it through the shared record: what the zombies walk
+// to and hurt, and what the shooting state turns and fires. While a level has no character, a bare
+// node on the current stage's end point stands in for it: the zombies walk there, their blows land
+// on nobody but are counted, and the shots leave from there.
+class CharacterTarget : public IZombieTarget, public IShooter {
 public:
     explicit CharacterTarget(BetweenStatesData& data) : _data(data) {}
 
@@ -17,11 +21,22 @@ public:
     void TakeDamage(float damage, bool isExplosion) override;
     WeaponType CurrentWeaponType() const override;
 
+    engine::Node* Body() override;
+    engine::Node* AimTarget() override;
+    void SetShootingState() override {}
+    void SetAimTarget(engine::Node& /*target*/) override {}
+    void PlayFiringAnimation() override {}
+    void CreateBulletTrail(const glm::vec3& /*endPosition*/) override {}
+
     // Damage dealt while no character stood there.
     float UnclaimedDamage() const { return _unclaimedDamage; }
 
 private:
+    engine::Node* CurrentEndPoint() const;
+
     BetweenStatesData& _data;
+    engine::Handle<engine::Node> _standIn;
+    engine::Handle<engine::Node> _aimTarget;
     float _unclaimedDamage = 0.0f;
 };
 

@@ -25,7 +25,8 @@ public:
 
     void SetUp(BetweenStatesData& data) override;
 
-    IZombieTarget& Target() { return _target; }
+    // The character as the zombies and the fight reach it.
+    CharacterTarget& Character() { return _target; }
 
 private:
     void RegisterDump();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "combat/CameraMover.h"
+#include "combat/CharacterTarget.h"
 #include "combat/LevelEnemies.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/ShootState.h"
@@ -67,11 +68,22 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
     AddState(std::make_unique<StartGameState>(*this));
     AddState(std::make_unique<LoadLevelState>(levelManager, *this, mainSB, gameConfigs));
     AddState(std::make_unique<LobbyState>(uiRoot, *this, gameConfigs));
-    AddState(std::make_unique<ShootState>());
+    AddShootState(uiRoot, mainSB, gameConfigs);
     AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
     AddState(std::make_unique<CharacterRunState>());
     AddState(std::make_unique<WinState>());
     AddState(std::make_unique<LoseState>());
+}
+
+// The fight turns and fires the character through the combat's view of it; a screen root outside an
+// engine (a test's) has none, and its fight does nothing.
+void GlobalStateMachine::AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    if (_enemies == nullptr) {
+        _fallbackShooter = std::make_unique<CharacterTarget>(_statesData);
+    }
+    IShooter& shooter = _enemies != nullptr ? static_cast<IShooter&>(_enemies->Character())
+                                            : static_cast<IShooter&>(*_fallbackShooter);
+    AddState(std::make_unique<ShootState>(*this, gameConfigs, uiRoot, mainSB, shooter));
 }
 
 // The board lives on the merge screen; a screen root without one (a test's) has no board.
@@ -95,11 +107,13 @@ void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, cons
 }
 
 void GlobalStateMachine::CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
-    if (_pieces.Enemies != nullptr || uiRoot.GetEngine() == nullptr) {
+    if (uiRoot.GetEngine() == nullptr) {
         return;
     }
     _enemies = std::make_unique<LevelEnemies>(*uiRoot.GetEngine(), *this, gameConfigs, &uiRoot, mainSB);
-    _pieces.Enemies = _enemies.get();
+    if (_pieces.Enemies == nullptr) {
+        _pieces.Enemies = _enemies.get();
+    }
 }
 
 // The screen is covered from the first frame, so the level's set-up is never seen half done.

@@ -15,6 +15,7 @@
 namespace Tarnwick {
 
 class CameraMover;
+class CharacterTarget;
 class CoinsBridge;
 class CoinsController;
 class Game;
@@ -70,6 +71,7 @@ private:
     void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
     void CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
     Game& _game;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<CoinsBridge> _coinsBridge;
     std::unique_ptr<CoinsController> _coins;
     std::unique_ptr<LevelEnemies> _enemies;
+    std::unique_ptr<CharacterTarget> _fallbackShooter;
     std::string _levelProblem;
     engine::Subscription _loadFailed;
 };
