@@ -18,7 +18,7 @@
 #include "data/PrefabsContainer.h"
 #include "engine/physics/Rigidbody.h"
 #include "persistence/SaveBox.h"
-#include "support/BootedGameFixture.h"
+#include "support/LobbyFixture.h"
 
 namespace Tarnwick {
 namespace {
@@ -38,17 +38,8 @@ public:
     std::vector<Blow> blows;
 };
 
-class ZombieWaveTest : public zm::test::BootedGameFixture {
+class ZombieWaveTest : public zm::test::LobbyFixture {
 protected:
-    void SetUp() override {
-        BootedGameFixture::SetUp();
-        game = &Boot();
-        ASSERT_TRUE(RunUntil("LobbyState"));
-        data = &game->GetSM()->StatesData();
-        level = data->LevelController.Get();
-        ASSERT_NE(level, nullptr);
-    }
-
     // A zombie of `kind` copied into the level at `position`, initialised against the stand-in and
     // put at the end of the current stage's group.
     EnemyController& Add(const char* kind, glm::vec3 position) {
@@ -78,9 +69,6 @@ protected:
         return *zombie.ShootableTriggers().front();
     }
 
-    Game* game = nullptr;
-    BetweenStatesData* data = nullptr;
-    LevelDesignController* level = nullptr;
     StandIn standIn;
 };
 
