@@ -4,14 +4,18 @@
 #include "combat/CameraMover.h"
 #include "combat/DragToAimPanel.h"
 #include "combat/EnemyController.h"
+#include "combat/HealthbarContainer.h"
 #include "combat/LevelDesignController.h"
 #include "combat/LoomCameraShake.h"
+#include "combat/PlayerCharacterContainer.h"
+#include "combat/PlayerSkin.h"
 #include "combat/ShootableTrigger.h"
 #include "combat/ShootingPanel.h"
 #include "core/Game.h"
 #include "core/LosePanel.h"
 #include "core/WinPanel.h"
 #include "data/InworldMoneyCoin.h"
+#include "data/WeaponContainer.h"
 #include "engine/content/ComponentRegistry.h"
 #include "merge/CellContainer.h"
 #include "merge/MergePanel.h"
@@ -38,6 +42,10 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ResizeScreenHandler>();
     registry.Register<LevelDesignController>();
     registry.Register<EnemyController>();
+    registry.Register<PlayerCharacterContainer>();
+    registry.Register<PlayerSkin>();
+    registry.Register<HealthbarContainer>();
+    registry.Register<WeaponContainer>();
     registry.Register<ArmorData>();
     registry.Register<ShootableTrigger>();
     registry.Register<InworldMoneyCoin>();

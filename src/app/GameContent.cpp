@@ -2,6 +2,7 @@
 
 #include "app/GameComponents.h"
 #include "app/LevelContentCheck.h"
+#include "app/TemplateRootCheck.h"
 #include "engine/components/EngineComponents.h"
 #include "persistence/LevelsPreset.h"
 
@@ -39,6 +40,7 @@ void GameContent::LoadAll() {
         _templates->Get(path, _report);
         ++_templateCount;
     }
+    TemplateRootCheck::Check(_data->Records(), *_templates, _report);
     if (!_root.Exists(kBootScene)) {
         _report.Error(std::string(kBootScene), "", "file not found");
     }

@@ -114,6 +114,13 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         command.key = *key;
         return {};
     }
+    if (name == "next-stage") {
+        command.type = ScriptCommand::Type::Action;
+        if (auto problem = expectArguments(0, "no arguments"); !problem.empty())
+            return problem;
+        command.name = name;
+        return {};
+    }
     if (name == "until") {
         command.type = ScriptCommand::Type::Until;
         if (auto problem = expectBetween(1, 2, "NAME [TIMEOUT]"); !problem.empty())

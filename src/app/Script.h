@@ -10,7 +10,7 @@ namespace app {
 
 // A parsed automation script: one command a line, '#' starts a comment (docs/automation.md).
 struct ScriptCommand {
-    enum class Type { Frames, Wait, Down, Move, Up, Key, Hold, Dump, Until, Tap, Drag, Pause, Screen };
+    enum class Type { Frames, Wait, Down, Move, Up, Key, Hold, Dump, Until, Tap, Drag, Pause, Screen, Action };
     static constexpr float kDefaultUntilTimeout = 60.0f;
     static constexpr float kDefaultDragSeconds = 0.3f;
 
@@ -21,7 +21,7 @@ struct ScriptCommand {
     glm::vec2 position{0.0f};  // down, move, up
     engine::Key key = engine::Key::Space;
     std::string path;      // dump
-    std::string name;      // until (the condition), tap and drag (the node)
+    std::string name;      // until (the condition), tap and drag (the node), a developer action
     std::string target;    // drag (the node it ends on)
     bool paused = false;   // pause
     glm::ivec2 screen{0};  // screen

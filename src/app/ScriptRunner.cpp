@@ -105,6 +105,14 @@ void ScriptRunner::BeginUntil(const ScriptCommand& command) {
     _running = Running::Until;
 }
 
+// A developer action the game refuses (or has not registered) is the script's error.
+void ScriptRunner::RunAction(const ScriptCommand& command) {
+    const std::string refusal = _engine.Actions().Run(command.name);
+    if (!refusal.empty()) {
+        Stop(Outcome::Failed, command, fmt::format("{}: {}", command.name, refusal));
+    }
+}
+
 bool ScriptRunner::LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center) {
     using Status = engine::UiElementLookup::Result::Status;
     const engine::UiElementLookup::Result found =
@@ -209,6 +217,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Type::Until:
             BeginUntil(command);
+            break;
+        case Type::Action:
+            RunAction(command);
             break;
         case Type::Tap:
             BeginTap(command);

@@ -44,6 +44,7 @@ private:
     bool UntilNeedsFrames();
     void BeginWait(float seconds);
     void BeginUntil(const ScriptCommand& command);
+    void RunAction(const ScriptCommand& command);
     void BeginTap(const ScriptCommand& command);
     void BeginDrag(const ScriptCommand& command);
     // The screen centre of the visible UI node, or a stop naming the node and the line.

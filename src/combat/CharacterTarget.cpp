@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/LevelDesignController.h"
+#include "combat/PlayerCharacterContainer.h"
 #include "core/flow/BetweenStatesData.h"
 #include "engine/scene/Node.h"
 #include "merge/CellContainer.h"
@@ -24,6 +25,9 @@ engine::Node* CharacterTarget::CurrentEndPoint() const {
 }
 
 glm::vec3 CharacterTarget::Position() const {
+    if (const PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        return character->GetNode().Position();
+    }
     if (_standIn) {
         return _standIn->Position();
     }
@@ -33,6 +37,9 @@ glm::vec3 CharacterTarget::Position() const {
 
 // The stand-in lives in the level scene, beside the end points, and goes with it.
 engine::Node* CharacterTarget::Body() {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        return &character->GetNode();
+    }
     engine::Node* point = CurrentEndPoint();
     if (point == nullptr) {
         return nullptr;
@@ -54,19 +61,57 @@ engine::Node* CharacterTarget::Body() {
 }
 
 engine::Node* CharacterTarget::AimTarget() {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        return character->AimTarget();
+    }
     if (!_aimTarget) {
         Body();
     }
     return _aimTarget.Get();
 }
 
-void CharacterTarget::TakeDamage(float damage, bool /*isExplosion*/) {
+void CharacterTarget::TakeDamage(float damage, bool isExplosion) {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        character->TakeDamage(damage, isExplosion);
+        return;
+    }
     _unclaimedDamage += damage;
 }
 
 WeaponType CharacterTarget::CurrentWeaponType() const {
+    if (const PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        return character->GetCurrentWeaponType();
+    }
     const WeaponType best = _data.Merger != nullptr ? _data.Merger->GetMaxWeaponType() : WeaponType::None;
     return best == WeaponType::None ? WeaponType::Glock_17 : best;
+}
+
+}  // namespace Tarnwick
+
+namespace Tarnwick {
+
+void CharacterTarget::SetShootingState() {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        character->SetShootingState();
+    }
+}
+
+void CharacterTarget::SetAimTarget(engine::Node& target) {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        character->SetAimTarget(target);
+    }
+}
+
+void CharacterTarget::PlayFiringAnimation() {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        character->PlayFiringAnimation();
+    }
+}
+
+void CharacterTarget::CreateBulletTrail(const glm::vec3& endPosition) {
+    if (PlayerCharacterContainer* character = _data.PlayerCharacter.Get()) {
+        character->CreateBulletTrail(endPosition);
+    }
 }
 
 }  // namespace Tarnwick

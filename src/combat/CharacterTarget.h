@@ -10,9 +10,9 @@ namespace Tarnwick {
 struct BetweenStatesData;
 
 // The player character as the fight reaches it through the shared record: what the zombies walk
-// to and hurt, and what the shooting state turns and fires. While a level has no character, a bare
-// node on the current stage's end point stands in for it: the zombies walk there, their blows land
-// on nobody but are counted, and the shots leave from there.
+// to and hurt, and what the shooting state turns and fires. A level without a character (a test's
+// set-up without one) fights with a bare node on the current stage's end point instead: the
+// zombies walk there, their blows land on nobody but are counted, and the shots leave from there.
 class CharacterTarget : public IZombieTarget, public IShooter {
 public:
     explicit CharacterTarget(BetweenStatesData& data) : _data(data) {}
@@ -23,10 +23,10 @@ public:
 
     engine::Node* Body() override;
     engine::Node* AimTarget() override;
-    void SetShootingState() override {}
-    void SetAimTarget(engine::Node& /*target*/) override {}
-    void PlayFiringAnimation() override {}
-    void CreateBulletTrail(const glm::vec3& /*endPosition*/) override {}
+    void SetShootingState() override;
+    void SetAimTarget(engine::Node& target) override;
+    void PlayFiringAnimation() override;
+    void CreateBulletTrail(const glm::vec3& endPosition) override;
 
     // Damage dealt while no character stood there.
     float UnclaimedDamage() const { return _unclaimedDamage; }

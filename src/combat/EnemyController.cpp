@@ -8,6 +8,7 @@
 
 #include "combat/AnimatorEventsCatcher.h"
 #include "combat/ArmorData.h"
+#include "combat/HealthbarContainer.h"
 #include "combat/IZombieTarget.h"
 #include "combat/LevelDesignController.h"
 #include "combat/ShootableTrigger.h"
@@ -203,17 +204,13 @@ void EnemyController::CreateHealthbar() {
     if (prefabs == nullptr) {
         return;
     }
-    _healthbar = Spawn(*this, prefabs->HealthbarContainer, point->Position(), point);
+    engine::Node* bar = Spawn(*this, prefabs->HealthbarContainer, point->Position(), point);
+    _healthbar = bar != nullptr ? bar->GetComponent<HealthbarContainer>() : nullptr;
     if (!_healthbar) {
         return;
     }
-    if (engine::Node* fill = _healthbar->Find("Fill")) {
-        _barFullWidth = fill->LocalScale().x;
-        if (auto* renderer = fill->GetComponent<engine::MeshRenderer>()) {
-            renderer->color = _gameConfigs->EnemyHealthbarColor;
-        }
-    }
-    SetHealthbar(false, 1.0f);
+    _healthbar->Init(*_globalSM, _gameConfigs->EnemyHealthbarColor);
+    _healthbar->GetNode().SetActive(false);
 }
 
 // The effect moves to each hit, so one copy serves the zombie's whole life.
@@ -476,7 +473,7 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
     }
     _health -= value;
     if (absorbed) {
-        SetHealthbar(_healthbar && _healthbar->ActiveSelf(), _health / _defaultHealth);
+        SetHealthbar(_healthbar && _healthbar->GetNode().ActiveSelf(), _health / _defaultHealth);
         return false;
     }
     PlayHitEffect(hitPoint, bodyPart);
@@ -493,7 +490,7 @@ void EnemyController::ShowDamageNumber(float value) const {
     if (panel == nullptr) {
         return;
     }
-    const glm::vec3 anchor = _healthbar ? _healthbar->Position() : GetNode().Position();
+    const glm::vec3 anchor = _healthbar ? _healthbar->GetNode().Position() : GetNode().Position();
     panel->SpawnDamageNumber(static_cast<int>(value),
                              anchor + kUp * kNumberRaise + engine::Random::Shared().InsideUnitSphere());
 }
@@ -509,18 +506,12 @@ void EnemyController::PlayHitEffect(const glm::vec3& hitPoint, BodyPart bodyPart
     }
 }
 
-// The bar's fill shrinks from the right as health goes.
 void EnemyController::SetHealthbar(bool shown, float fraction) {
     if (!_healthbar) {
         return;
     }
-    _healthbar->SetActive(shown);
-    if (engine::Node* fill = _healthbar->Find("Fill")) {
-        const float width = _barFullWidth * std::clamp(fraction, 0.0f, 1.0f);
-        fill->SetLocalScale(glm::vec3(width, fill->LocalScale().y, fill->LocalScale().z));
-        fill->SetLocalPosition(
-            glm::vec3(-(_barFullWidth - width) * 0.5f, fill->LocalPosition().y, fill->LocalPosition().z));
-    }
+    _healthbar->GetNode().SetActive(shown);
+    _healthbar->SetHealthbarValues(fraction);
 }
 
 void EnemyController::Kill() {
@@ -552,7 +543,7 @@ void EnemyController::Kill() {
         level->ZombieDead(*this);
     }
     if (_healthbar) {
-        _healthbar->Destroy();
+        _healthbar->GetNode().Destroy();
     }
     StartRoutine(Sink());
 }

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/BodyPart.h"
+#include "combat/HealthbarContainer.h"
 #include "data/EnemyConfigs.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/FieldList.h"
@@ -128,8 +129,7 @@ private:
     const GameConfigs* _gameConfigs = nullptr;
     SaveBox* _mainSB = nullptr;
     IZombieTarget* _target = nullptr;
-    engine::Handle<engine::Node> _healthbar;
-    float _barFullWidth = 1.0f;
+    engine::Handle<HealthbarContainer> _healthbar;
     engine::Handle<engine::ParticleSystem> _hitParticleCopy;
     std::vector<ShootableTrigger*> _shootableTriggers;
     std::vector<engine::Subscription> _zoneSubscriptions;

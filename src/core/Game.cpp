@@ -98,6 +98,10 @@ void Game::Start() {
     if (uiRoot != nullptr) {
         CreateGlobalStateMachine(*uiRoot);
     }
+    _nextStageAction = engine.Actions().Register("next-stage", [this] {
+        return _globalStateMachine != nullptr ? _globalStateMachine->RunToNextStage()
+                                              : std::string("the game has not started");
+    });
 }
 
 void Game::RegisterStateConditions() {

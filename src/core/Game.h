@@ -106,6 +106,7 @@ private:
     engine::Handle<RemoteConfig> _remoteConfig;
     engine::SubscriptionToken _configUpdate;
     engine::Subscription _fpsSection;
+    engine::Subscription _nextStageAction;
 };
 
 }  // namespace Tarnwick

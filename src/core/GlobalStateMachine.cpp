@@ -8,7 +8,10 @@
 #include "combat/CameraMover.h"
 #include "combat/CharacterTarget.h"
 #include "combat/LevelEnemies.h"
+#include "combat/LevelCharacter.h"
+#include "combat/LevelDesignController.h"
 #include "combat/LoomCameraShake.h"
+#include "combat/PlayerCharacterContainer.h"
 #include "combat/ShootState.h"
 #include "core/CharacterRunState.h"
 #include "core/CoinsBridge.h"
@@ -48,6 +51,7 @@ GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
     uiRoot.Init(*this, gameConfigs, mainSB, cameraMover ? cameraMover->UICamera.Get() : nullptr);
     _statesData.CameraMover = cameraMover;
     CreateMerger(uiRoot, mainSB, gameConfigs);
+    CreateLevelCharacter(uiRoot, mainSB, gameConfigs);
     CreateCurtain(gameConfigs, uiRoot);
     CreateCoins(uiRoot, mainSB, gameConfigs);
     CreateEnemies(uiRoot, mainSB, gameConfigs);
@@ -70,7 +74,7 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
     AddState(std::make_unique<LobbyState>(uiRoot, *this, gameConfigs));
     AddShootState(uiRoot, mainSB, gameConfigs);
     AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
-    AddState(std::make_unique<CharacterRunState>());
+    AddState(std::make_unique<CharacterRunState>(*this, uiRoot, gameConfigs, _game));
     AddState(std::make_unique<WinState>());
     AddState(std::make_unique<LoseState>());
 }
@@ -98,6 +102,37 @@ void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, con
     if (_pieces.Board == nullptr) {
         _pieces.Board = _merger.get();
     }
+}
+
+void GlobalStateMachine::CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+    engine::Engine* engine = uiRoot.GetEngine();
+    if (engine == nullptr) {
+        return;
+    }
+    _levelCharacter = std::make_unique<LevelCharacter>(*engine, *this, gameConfigs, mainSB);
+    if (_pieces.Character == nullptr) {
+        _pieces.Character = _levelCharacter.get();
+    }
+}
+
+std::string GlobalStateMachine::RunToNextStage() {
+    LevelDesignController* level = _statesData.LevelController.Get();
+    if (level == nullptr || !_statesData.PlayerCharacter) {
+        return "no level with a character is loaded";
+    }
+    if (IsActive("CharacterRunState")) {
+        return "the character is running to a stage already";
+    }
+    const auto next = static_cast<std::size_t>(level->CurrentPlayerStage) + 1;
+    if (next >= level->Stages.size()) {
+        return fmt::format("stage {} is the last stage of the level", level->CurrentPlayerStage);
+    }
+    if (!level->Stages[next].EndRunPoint) {
+        return fmt::format("stage {} has no end point to run to", next);
+    }
+    level->CurrentPlayerStage = static_cast<std::int32_t>(next);
+    Enter<CharacterRunState>();
+    return {};
 }
 
 void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {

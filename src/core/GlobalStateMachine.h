@@ -21,6 +21,7 @@ class CoinsController;
 class Game;
 class LevelEnemies;
 class LevelManager;
+class LevelCharacter;
 class Merger;
 class UIRootCanvas;
 struct GameConfigs;
@@ -59,6 +60,10 @@ public:
     void ShowLevelProblem(std::string line);
     // The last such problem; empty while there has been none.
     const std::string& LevelProblem() const { return _levelProblem; }
+    // What a cleared stage does, as a developer aid: the stage number rises and the character runs
+    // to the next end point. Returns why it cannot (no level, the last stage, a run under way), or
+    // an empty text.
+    std::string RunToNextStage();
 
 protected:
     IExitableState* FlowState(std::string_view typeName) const override { return GetStateNamed(typeName); }
@@ -73,11 +78,14 @@ private:
     void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
     Game& _game;
     LevelStartPieces _pieces;
     BetweenStatesData _statesData;
     std::unique_ptr<Merger> _merger;
+    // After the board, which hands its best weapon to it.
+    std::unique_ptr<LevelCharacter> _levelCharacter;
     std::unique_ptr<CoinsBridge> _coinsBridge;
     std::unique_ptr<CoinsController> _coins;
     std::unique_ptr<LevelEnemies> _enemies;

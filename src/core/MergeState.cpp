@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/CameraMover.h"
+#include "combat/LevelCharacter.h"
 #include "combat/LoomCameraShake.h"
 #include "core/GlobalStateMachine.h"
 #include "data/GameConfigs.h"
@@ -23,9 +24,9 @@ constexpr float kTurnRate = 20.0f;
 constexpr float kMinLookLength = 0.00001f;
 }  // namespace
 
-// The aim target stays where it is until the character, which owns it, arrives with the fight.
 void MergeState::Enter() {
     _uiRoot.EnablePanel<MergePanel>();
+    LevelCharacter::DetachAimTarget(_globalSM.StatesData());
     if (Merger* merger = _globalSM.StatesData().Merger) {
         merger->Enabled();
     }

@@ -245,11 +245,21 @@ def player_character():
     cap = node("Cap", children=[
         mesh("CapTop", "Box", "#1565c0", position=(0, 0.26, -0.005), scale=(0.26, 0.07, 0.27)),
         mesh("CapBrim", "Box", "#0d47a1", position=(0, 0.235, 0.16), scale=(0.22, 0.02, 0.1))])
+    skin = component("PlayerSkin", {
+        "_weaponChildPoint": f"{CHEST}/RightUpperArm/RightLowerArm/RightHand/WeaponPoint",
+        "_bodyAim": "PlayerCharacter/Model/Rig/BodyAim",
+        "_rightHandAim": "PlayerCharacter/Model/Rig/RightHandAim"})
     figure = model(PLAYER_BUILD, PLAYER_LOOK, chest_extras=[vest], head_extras=[cap], right_hand=[mount],
                    layer="Player", extra_children=[player_rig(PLAYER_BUILD)],
                    components=[animator("Player"),
-                               component("RigBuilder", {"layers": [{"rig": "PlayerCharacter/Model/Rig"}]})])
-    root = node("PlayerCharacter", layer="Player", children=[
+                               component("RigBuilder", {"layers": [{"rig": "PlayerCharacter/Model/Rig"}]}),
+                               skin])
+    # The agent stops exactly on its goal (no stopping distance), which the run's arrival test needs.
+    controller = component("PlayerCharacterContainer", {
+        "_aimTarget": "PlayerCharacter/AimTarget", "_healthbarPoint": "PlayerCharacter/HealthbarPoint"})
+    agent = component("NavMeshAgent", {"radius": 0.4, "height": 1.8, "speed": 5, "acceleration": 20,
+                                       "angularSpeed": 720, "stoppingDistance": 0})
+    root = node("PlayerCharacter", layer="Player", components=[controller, agent], children=[
         figure,
         node("AimTarget", position=(0, 1.45, 10)),
         node("HealthbarPoint", position=(0, 2.3, 0))])

@@ -1,6 +1,6 @@
 """Small templates: the coin, the ground hole, the loose armour pieces, the fight's queue limiter and
 the first-pass UI pieces (health bar, curtain, board icon)."""
-from .nodes import bar_along_x, box_collider, mesh, node, rigidbody, template_file
+from .nodes import bar_along_x, box_collider, component, mesh, node, rigidbody, template_file
 
 GOLD = "#ffc83d"
 
@@ -56,10 +56,24 @@ def enemies_queue_limiter():
 
 
 def healthbar():
-    # A world-space bar; the fill is white so the colour given at Init tints it.
-    root = node("Healthbar", children=[
-        mesh("Background", "Quad", "#1a1a1acc", scale=(0.9, 0.12, 1), cast_shadows=False),
-        mesh("Fill", "Quad", "#ffffff", position=(0, 0, -0.005), scale=(0.86, 0.08, 1), cast_shadows=False)])
+    """A world-space canvas a metre wide: the slider stretches the white fill, which Init tints."""
+    def rect(fields=None):
+        stretch = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+        stretch.update(fields or {})
+        return component("RectTransform", stretch)
+
+    def image(color):
+        return component("Image", {"color": color, "raycastTarget": False})
+
+    fill = node("Fill", components=[rect(), image("#ffffff")])
+    area = node("FillArea", components=[rect({"sizeDelta": [-4, -4]})], children=[fill])
+    background = node("Background", components=[rect(), image("#1a1a1acc")])
+    root = node("Healthbar", scale=(0.01, 0.01, 0.01), components=[
+        component("RectTransform", {"sizeDelta": [90, 12]}),
+        component("Canvas", {"renderMode": "WorldSpace"}),
+        component("Slider", {"fillRect": "Healthbar/FillArea/Fill"}),
+        component("HealthbarContainer", {"_slider": "Healthbar", "_healthbarImage": "Healthbar/FillArea/Fill"})],
+        children=[background, area])
     return template_file(root)
 
 

@@ -6,7 +6,7 @@ hand holds), `LeftHandHint` (where the left elbow points) and `ShootPoint` (the 
 faces back along the barrel: the muzzle flash is turned to look opposite to ShootPoint's forward,
 which then points out of the muzzle.
 """
-from .nodes import bar_along_z, mesh, node, template_file
+from .nodes import bar_along_z, component, mesh, node, template_file
 
 BLACK = "#232528"
 STEEL = "#4a4d52"
@@ -245,7 +245,8 @@ ICON_FRAMES = {
 
 def weapon(name, builder):
     parts, (muzzle_z, muzzle_y), left_target, left_hint = builder()
-    root = node(name, children=[
+    nodes = {part: f"{name}/{part}" for part in ("LeftHandTarget", "LeftHandHint", "ShootPoint")}
+    root = node(name, components=[component("WeaponContainer", nodes)], children=[
         node("Model", children=parts),
         node("LeftHandTarget", position=left_target),
         node("LeftHandHint", position=left_hint),

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/WeaponMount.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/MultiAimConstraint.h"
 #include "engine/anim/RigBuilder.h"
@@ -61,14 +62,10 @@ bool GalleryRig::MountWeapon(engine::Node& model, std::unique_ptr<engine::Node> 
     engine::Node& held = *weapon;
     const glm::vec3 scale = held.LocalScale();
     mount->AdoptChild(std::move(weapon));
-    held.SetLocalPose(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    held.SetLocalScale(scale);
-    std::vector<engine::TwoBoneIKConstraint*> hands;
-    model.GetComponentsInChildren(hands, true);
-    for (engine::TwoBoneIKConstraint* hand : hands) {
-        hand->target = held.FindInChildren("LeftHandTarget", true);
-        hand->hint = held.FindInChildren("LeftHandHint", true);
-    }
+    // The gallery's copy keeps only what draws, so the weapon's nodes are found by their names.
+    Tarnwick::WeaponMount::Seat(held, scale);
+    Tarnwick::WeaponMount::Grip(model, held.FindInChildren("LeftHandTarget", true),
+                                held.FindInChildren("LeftHandHint", true));
     return true;
 }
 

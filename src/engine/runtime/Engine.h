@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/automation/ConditionRegistry.h"
+#include "engine/automation/DeveloperActions.h"
 #include "engine/automation/StateDumpSections.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
@@ -87,6 +88,9 @@ public:
     const ConditionRegistry& Conditions() const { return _conditions; }
     StateDumpSections& DumpSections() { return _dumpSections; }
     const StateDumpSections& DumpSections() const { return _dumpSections; }
+    // The developer aids a script names as commands ("next-stage").
+    DeveloperActions& Actions() { return _actions; }
+    const DeveloperActions& Actions() const { return _actions; }
 
     // The content the program read and checked (template copies, settings, records); null in tests
     // that need none.
@@ -159,6 +163,7 @@ private:
     std::optional<glm::ivec2> _announcedScreenSize;
     ConditionRegistry _conditions;
     StateDumpSections _dumpSections;
+    DeveloperActions _actions;
     Subscription _pausedSection;
     Subscription _hapticsSection;
     std::unique_ptr<PointerEventSystem> _uiEvents;

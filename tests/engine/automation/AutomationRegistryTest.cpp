@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/automation/ConditionRegistry.h"
+#include "engine/automation/DeveloperActions.h"
 #include "engine/automation/StateDumpSections.h"
 
 namespace engine {
@@ -46,6 +47,24 @@ TEST(AutomationRegistryTest, SectionsWriteInRegistrationOrderAndOutliveNothing) 
     }
     // The registry went first: ending the subscription now has nothing to do.
     survivor.Unsubscribe();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AutomationRegistryTest, AnActionRunsItsNewestRegistrationAndSaysWhyItRefuses) {
+    DeveloperActions actions;
+    EXPECT_FALSE(actions.Run("next-stage").empty()) << "nobody answers yet";
+    Subscription older = actions.Register("next-stage", [] { return std::string("older"); });
+    {
+        Subscription newer = actions.Register("next-stage", [] { return std::string(); });
+        EXPECT_TRUE(actions.Run("next-stage").empty());
+    }
+    EXPECT_EQ(actions.Run("next-stage"), "older");
+    EXPECT_EQ(actions.Names(), std::vector<std::string>{"next-stage"});
 }
 
 }  // namespace

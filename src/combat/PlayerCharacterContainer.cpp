@@ -1,0 +1,244 @@
+#include "combat/PlayerCharacterContainer.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "combat/CameraMover.h"
+#include "combat/HealthbarContainer.h"
+#include "combat/LoomCameraShake.h"
+#include "combat/PlayerAimingState.h"
+#include "combat/PlayerDeathState.h"
+#include "combat/PlayerIdleState.h"
+#include "combat/PlayerRunningState.h"
+#include "combat/PlayerShooterStateMachine.h"
+#include "combat/PlayerSkin.h"
+#include "core/flow/BetweenStatesData.h"
+#include "core/flow/IGlobalFlow.h"
+#include "data/GameConfigs.h"
+#include "data/PrefabsContainer.h"
+#include "engine/content/RuntimeContent.h"
+#include "engine/runtime/Engine.h"
+#include "framework/log/A.h"
+#include "persistence/SaveBox.h"
+
+namespace Tarnwick {
+
+class LoseState;
+
+namespace {
+
+constexpr std::string_view kSender = "[PlayerCharacterContainer]";
+// The developer key walks the fifteen weapons of the chain, never None.
+constexpr std::int32_t kWeaponCount = static_cast<std::int32_t>(WeaponType::None);
+
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 1e4) / 1e4;
+}
+
+nlohmann::ordered_json Rounded(const glm::vec3& value) {
+    return nlohmann::ordered_json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)});
+}
+
+}  // namespace
+
+PlayerCharacterContainer::PlayerCharacterContainer() = default;
+
+PlayerCharacterContainer::PlayerCharacterContainer(const PlayerCharacterContainer& original, engine::TemplateCopy)
+    : Component(original) {
+    engine::FieldsOf<PlayerCharacterContainer>().Copy(original, *this);
+}
+
+PlayerCharacterContainer::~PlayerCharacterContainer() = default;
+
+void PlayerCharacterContainer::DeclareFields(engine::FieldList<PlayerCharacterContainer>& fields) {
+    fields.Add("_aimTarget", &PlayerCharacterContainer::_aimTarget).Required();
+    fields.Add("_healthbarPoint", &PlayerCharacterContainer::_healthbarPoint).Required();
+    fields.Add("_attackedParticle", &PlayerCharacterContainer::_attackedParticle);
+}
+
+bool PlayerCharacterContainer::Init(const GameConfigs& gameConfigs, IGlobalFlow& globalSM, SaveBox& saveBox) {
+    _gameConfigs = &gameConfigs;
+    _globalSM = &globalSM;
+    _skin = engine::Handle<PlayerSkin>(GetNode().GetComponentInChildren<PlayerSkin>(true));
+    _navAgent = engine::Handle<engine::NavMeshAgent>(GetNode().GetComponent<engine::NavMeshAgent>());
+    if (!_skin || !_navAgent) {
+        Loom::A::Error("The character template needs a PlayerSkin below it and a NavMeshAgent on its root.",
+                       kSender);
+        return false;
+    }
+    _skin->Init(gameConfigs);
+    _playerSM = std::make_unique<PlayerShooterStateMachine>(*_skin, *_navAgent);
+    CreateHealthbar(globalSM, gameConfigs);
+    const UpgradesController* upgrades = gameConfigs.UpgradesController.Get();
+    const float health = upgrades != nullptr ? upgrades->GetDefaultLevelEnemyDamage(saveBox.displayLevelIndex) *
+                                                   gameConfigs.HealthToEnemyDamageMultiplier
+                                             : 0.0f;
+    _healthController.Init(health, _healthbar.Get());
+    RegisterDumpSection();
+    return true;
+}
+
+void PlayerCharacterContainer::CreateHealthbar(IGlobalFlow& globalSM, const GameConfigs& gameConfigs) {
+    const PrefabsContainer* prefabs = gameConfigs.PrefabsContainer.Get();
+    if (prefabs == nullptr || !_healthbarPoint) {
+        return;
+    }
+    auto bar = GetEngine()->Content()->Instantiate(prefabs->HealthbarContainer, _healthbarPoint->Position(),
+                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _healthbarPoint.Get());
+    if (!bar) {
+        Loom::A::Error(bar.Error(), kSender);
+        return;
+    }
+    _healthbar = engine::Handle<HealthbarContainer>(bar->GetComponent<HealthbarContainer>());
+    if (!_healthbar) {
+        Loom::A::Error(fmt::format("`{}` has no HealthbarContainer on its root.", prefabs->HealthbarContainer.Path),
+                       kSender);
+        bar->Destroy();
+        return;
+    }
+    _healthbar->Init(globalSM, gameConfigs.PlayerHealthbarColor);
+    bar->SetActive(false);
+}
+
+void PlayerCharacterContainer::SetIdleState() {
+    if (_playerSM) {
+        _playerSM->Enter<PlayerIdleState>();
+    }
+}
+
+void PlayerCharacterContainer::SetShootingState() {
+    if (_playerSM) {
+        _playerSM->Enter<PlayerAimingState>();
+    }
+}
+
+void PlayerCharacterContainer::SetRunningState(engine::Node& endPoint, std::function<void()> onReached) {
+    if (_playerSM) {
+        _playerSM->Enter<PlayerRunningState>(RunOrder(engine::Handle<engine::Node>(&endPoint), std::move(onReached)));
+    }
+}
+
+void PlayerCharacterContainer::SetAimTarget(engine::Node& target) {
+    if (_skin) {
+        _skin->SetAimTarget(target);
+    }
+}
+
+void PlayerCharacterContainer::CreateWeapon(WeaponType type) {
+    if (_skin) {
+        _skin->CreateWeapon(type);
+    }
+}
+
+void PlayerCharacterContainer::PlayFiringAnimation() {
+    if (_skin) {
+        _skin->PlayFire();
+    }
+}
+
+void PlayerCharacterContainer::CreateBulletTrail(const glm::vec3& endPosition) {
+    if (_skin) {
+        _skin->CreateBulletTrail(endPosition);
+    }
+}
+
+void PlayerCharacterContainer::FullHeal() {
+    _healthController.FullHeal();
+}
+
+PlayerSkin* PlayerCharacterContainer::Skin() const {
+    return _skin.Get();
+}
+
+HealthbarContainer* PlayerCharacterContainer::Healthbar() const {
+    return _healthbar.Get();
+}
+
+WeaponType PlayerCharacterContainer::GetCurrentWeaponType() const {
+    return _skin ? _skin->GetCurrentWeaponType() : WeaponType::None;
+}
+
+std::string_view PlayerCharacterContainer::StateName() const {
+    return _playerSM ? _playerSM->ActiveStateName() : std::string_view("none");
+}
+
+const engine::Node* PlayerCharacterContainer::RunTarget() const {
+    if (!_playerSM || StateName() != "PlayerRunningState") {
+        return nullptr;
+    }
+    const auto* running = _playerSM->GetState<PlayerRunningState>();
+    return running != nullptr ? running->EndPoint() : nullptr;
+}
+
+void PlayerCharacterContainer::TakeDamage(float damage, bool isExplosion) {
+    if (_gameConfigs == nullptr || !_gameConfigs->IsCanPlayerDead || _playerSM == nullptr ||
+        _playerSM->GetActiveState() == _playerSM->GetState<PlayerDeathState>()) {
+        return;
+    }
+    if (_attackedParticle) {
+        _attackedParticle->Play();
+    }
+    if (isExplosion) {
+        if (CameraMover* rig = _globalSM->StatesData().CameraMover.Get()) {
+            rig->Shake("Medium");
+        }
+    }
+    if (_healthController.TakeDamage(damage)) {
+        SetDeathState();
+        return;
+    }
+    if (_healthbar && !_healthbar->GetNode().ActiveSelf()) {
+        _healthbar->GetNode().SetActive(true);
+    }
+}
+
+// A level ends once: a death after a victory, or a second killing blow, changes nothing.
+void PlayerCharacterContainer::SetDeathState() {
+    BetweenStatesData& data = _globalSM->StatesData();
+    if (data.IsLevelEnded) {
+        return;
+    }
+    data.IsLevelEnded = true;
+    _navAgent->SetEnabled(false);
+    if (_healthbar) {
+        _healthbar->GetNode().SetActive(false);
+    }
+    _playerSM->Enter<PlayerDeathState>();
+    _globalSM->Enter<LoseState>();
+}
+
+void PlayerCharacterContainer::Update() {
+    if (_playerSM) {
+        _playerSM->UpdateState();
+    }
+    CycleWeaponOnKey();
+}
+
+void PlayerCharacterContainer::CycleWeaponOnKey() {
+    if (!_skin || !GetEngine()->GetInput().GetKeyDown(engine::Key::E)) {
+        return;
+    }
+    _currWeapon = (_currWeapon + 1) % kWeaponCount;
+    _skin->CreateWeapon(static_cast<WeaponType>(_currWeapon));
+}
+
+void PlayerCharacterContainer::RegisterDumpSection() {
+    _dumpSection = GetEngine()->DumpSections().Register(std::string(kDumpSection), [this] {
+        nlohmann::ordered_json section;
+        section["health"] = Rounded(_healthController.CurrentHealth());
+        section["maxHealth"] = Rounded(_healthController.DefaultHealth());
+        section["dead"] = _healthController.IsDead();
+        section["weapon"] = static_cast<int>(GetCurrentWeaponType());
+        section["state"] = std::string(StateName());
+        section["position"] = Rounded(GetNode().Position());
+        section["healthbar"] = _healthbar ? nlohmann::ordered_json(Rounded(_healthbar->ShownFraction())) : nullptr;
+        const engine::Node* runTarget = RunTarget();
+        section["runTarget"] = runTarget != nullptr ? Rounded(runTarget->Position()) : nlohmann::ordered_json();
+        section["leftHandError"] = Rounded(_skin ? _skin->LeftHandError() : 0.0f);
+        section["aimError"] = Rounded(_skin ? _skin->AimError() : 0.0f);
+        return section;
+    });
+}
+
+}  // namespace Tarnwick
