@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "combat/CameraMover.h"
 #include "combat/IShootable.h"
@@ -64,7 +65,16 @@ IShootable* ShootableOn(const engine::Node* node) {
 
 ShootState::ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas& uiRoot, SaveBox& mainSB,
                        IShooter& shooter)
-    : _globalSM(globalSM), _gameConfigs(gameConfigs), _uiRoot(uiRoot), _mainSB(mainSB), _shooter(shooter) {}
+    : _globalSM(globalSM), _gameConfigs(gameConfigs), _uiRoot(uiRoot), _mainSB(mainSB), _shooter(shooter) {
+    if (engine::Engine* engine = GetEngine()) {
+        _shootDump = engine->DumpSections().Register("shoot", [this] {
+            return nlohmann::ordered_json{{"timer", _currentShootingTimer},
+                                          {"aimOnEnemy", _isPointingOnEnemy},
+                                          {"shots", _shots},
+                                          {"hits", _hits}};
+        });
+    }
+}
 
 engine::Engine* ShootState::GetEngine() const {
     return _uiRoot.GetEngine();
@@ -96,6 +106,8 @@ void ShootState::Enter(bool isInstantlySetCameraPos) {
         data.CoinsController->Cleanup();
     }
     _isPressed = false;
+    _shots = 0;
+    _hits = 0;
     _defaultPlayerPoint = level->Stages[static_cast<std::size_t>(level->CurrentPlayerStage)].EndRunPoint;
     BuildPivots(isInstantlySetCameraPos);
     _shooter.SetShootingState();

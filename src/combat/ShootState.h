@@ -11,6 +11,7 @@
 #include "combat/BodyPart.h"
 #include "core/statemachine/IPayloadState.h"
 #include "core/statemachine/IUpdateState.h"
+#include "engine/events/Subscription.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
@@ -59,7 +60,8 @@ public:
     void Update() override;
     void Exit() override;
 
-    // For the dump: the fire timer, whether the view centre is on a zombie, shots and pellets that hit.
+    // For the dump (section `shoot`): the fire timer, whether the view centre is on a zombie, and the
+    // shots and the pellets that found a zone since the fight's entry.
     float ShootingTimer() const { return _currentShootingTimer; }
     bool IsPointingOnEnemy() const { return _isPointingOnEnemy; }
     int Shots() const { return _shots; }
@@ -117,6 +119,7 @@ private:
     // Pending pellets and continuations hold this; a state is never destroyed while the game runs,
     // but a test's may be.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    engine::Subscription _shootDump;
 };
 
 }  // namespace Tarnwick

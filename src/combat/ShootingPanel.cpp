@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "combat/CameraMover.h"
 #include "combat/LoomCameraShake.h"
 #include "core/flow/BetweenStatesData.h"
@@ -34,6 +36,14 @@ void ShootingPanel::DeclareFields(engine::FieldList<ShootingPanel>& fields) {
     fields.Add("_numberColorAlphaCurve", &ShootingPanel::_numberColorAlphaCurve);
     fields.Add("_moneyBar", &ShootingPanel::_moneyBar);
     fields.Add("_dragToAimPanel", &ShootingPanel::_dragToAimPanel);
+}
+
+void ShootingPanel::LocalInit() {
+    if (engine::Engine* engine = GetEngine()) {
+        _hudDump = engine->DumpSections().Register("hud", [this] {
+            return nlohmann::ordered_json{{"killmark", IsKillmarkShown()}, {"dragTutorial", IsDragTutorialShown()}};
+        });
+    }
 }
 
 void ShootingPanel::Enable() {

@@ -5,6 +5,7 @@
 #include "engine/content/Color.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/TemplateRef.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TemplateCopy.h"
@@ -52,7 +53,8 @@ public:
     static void DeclareFields(engine::FieldList<ShootingPanel>& fields);
 
 protected:
-    void LocalInit() override {}
+    // Registers the dump section `hud`.
+    void LocalInit() override;
 
 private:
     engine::Routine HideKillmark();
@@ -67,6 +69,7 @@ private:
     engine::Handle<engine::Node> _moneyBar;
     engine::Handle<engine::Node> _dragToAimPanel;
     engine::RoutineHandle _killmarkDeactivationRoutine;
+    engine::Subscription _hudDump;
 };
 
 }  // namespace Tarnwick
