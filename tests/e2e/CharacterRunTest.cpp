@@ -103,6 +103,19 @@ TEST_F(CharacterRunTest, NextStageRunsTheCharacterOntoTheNextEndPointAndIsRefuse
         << run.output;
 }
 
+// Level02's second stage opens the merge board: the run ends there instead of in the fight.
+TEST_F(CharacterRunTest, ARunToAStageWithAMergePhaseOpensTheBoard) {
+    Run("until LobbyState 15\nwait 1.2\ntap StartButton\nuntil ShootState 5\nnext-stage\nuntil MergeState 20\n" +
+            Dump(1),
+        0, {{"levelIndex", 1}, {"isPassedTutorial", 1}});
+    const nlohmann::json state = Player(1);
+    EXPECT_EQ(state["level"]["scene"], "Level02");
+    EXPECT_EQ(state["level"]["stage"], 1);
+    EXPECT_EQ(state["panels"]["MergePanel"], true);
+    EXPECT_EQ(state["player"]["state"], "PlayerAimingState");
+    EXPECT_TRUE(state["player"]["runTarget"].is_null());
+}
+
 // The board restored from storage arms the character, and a merge that makes a new best weapon puts
 // it in its hands; after the board the character aims it in the fight.
 TEST_F(CharacterRunTest, TheBoardsNewBestWeaponGoesStraightIntoTheHands) {
