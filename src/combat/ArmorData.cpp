@@ -58,7 +58,8 @@ bool ArmorData::DealDamage(float damage, BodyPart bodyPart) {
     worn = false;
     const ArmorSet* set = _armorSet.Get();
     if (set != nullptr) {
-        BreakPiece(torso ? _oldTorsoArmor.Get() : _oldHeadArmor.Get(), torso ? set->TorsoPhysics : set->HeadPhysics);
+        BreakPiece(torso ? _oldTorsoArmor.Get() : _oldHeadArmor.Get(),
+                   torso ? set->TorsoPhysics : set->HeadPhysics);
     }
     return true;
 }
@@ -81,8 +82,9 @@ void ArmorData::BreakPiece(engine::Node* worn, const engine::TemplateRef& loose)
     engine::Random& random = engine::Random::Shared();
     if (auto* body = piece->GetComponent<engine::Rigidbody>()) {
         const float r = random.Range(0.5f, 1.5f);
-        body->AddForce(kUp * kUpPush + GetNode().Forward() * r * kBackPush + random.InsideUnitSphere() * kScatterPush,
-                       engine::ForceMode::Impulse);
+        body->AddForce(
+            kUp * kUpPush + GetNode().Forward() * r * kBackPush + random.InsideUnitSphere() * kScatterPush,
+            engine::ForceMode::Impulse);
         body->AddTorque(random.InsideUnitSphere() * kSpin, engine::ForceMode::Impulse);
     }
     engine::Handle<engine::Node> handle(&*piece);

@@ -19,8 +19,8 @@ engine::Node* CharacterTarget::CurrentEndPoint() const {
     if (level == nullptr || level->Stages.empty()) {
         return nullptr;
     }
-    const auto stage = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(level->CurrentPlayerStage, 0, static_cast<std::int32_t>(level->Stages.size()) - 1));
+    const auto stage = static_cast<std::size_t>(std::clamp<std::int32_t>(
+        level->CurrentPlayerStage, 0, static_cast<std::int32_t>(level->Stages.size()) - 1));
     return level->Stages[stage].EndRunPoint.Get();
 }
 

@@ -101,7 +101,8 @@ ShootingPanel* FindShootingPanel(const UIRootCanvas* uiRoot) {
 
 }  // namespace
 
-EnemyController::EnemyController(const EnemyController& original, engine::TemplateCopy) : Component(original) {
+EnemyController::EnemyController(const EnemyController& original, engine::TemplateCopy)
+    : Component(original) {
     engine::FieldsOf<EnemyController>().Copy(original, *this);
 }
 
@@ -167,7 +168,8 @@ void EnemyController::ChooseSkin() {
     if (content == nullptr) {
         return;
     }
-    auto skin = content->Instantiate(configs->VisualRandomPrefabs[static_cast<std::size_t>(pick)], &GetNode());
+    auto skin =
+        content->Instantiate(configs->VisualRandomPrefabs[static_cast<std::size_t>(pick)], &GetNode());
     if (!skin) {
         Loom::A::Error(skin.Error(), kSender);
         return;
@@ -346,9 +348,11 @@ void EnemyController::ShowAppearing() {
             particles->Play();
         }
     }
-    const PrefabsContainer* prefabs = _gameConfigs != nullptr ? _gameConfigs->PrefabsContainer.Get() : nullptr;
-    engine::Node* hole =
-        prefabs != nullptr ? Spawn(*this, prefabs->AppearedHole, GetNode().Position() - kUp * kHoleDepth) : nullptr;
+    const PrefabsContainer* prefabs =
+        _gameConfigs != nullptr ? _gameConfigs->PrefabsContainer.Get() : nullptr;
+    engine::Node* hole = prefabs != nullptr
+                             ? Spawn(*this, prefabs->AppearedHole, GetNode().Position() - kUp * kHoleDepth)
+                             : nullptr;
     if (hole == nullptr) {
         return;
     }
@@ -381,7 +385,8 @@ void EnemyController::StartWalking() {
     engine::Random& random = engine::Random::Shared();
     if (_animator) {
         _animator->SetFloat(kWalkRandom, static_cast<float>(random.Range(0, 4)));
-        _animator->SetFloat(kMovementSpeedMultiplier, _configs.Get() != nullptr ? _configs->MovementSpeed : 1.0f);
+        _animator->SetFloat(kMovementSpeedMultiplier,
+                            _configs.Get() != nullptr ? _configs->MovementSpeed : 1.0f);
     }
     if (_navAgent && _target != nullptr) {
         _navAgent->SetDestination(_target->Position());
@@ -562,7 +567,8 @@ void EnemyController::DealExplosiveDamage() {
         level->CurrentPlayerStage >= static_cast<std::int32_t>(level->Stages.size())) {
         return;
     }
-    const auto neighbours = level->Stages[static_cast<std::size_t>(level->CurrentPlayerStage)].EnemiesGroup.Enemies;
+    const auto neighbours =
+        level->Stages[static_cast<std::size_t>(level->CurrentPlayerStage)].EnemiesGroup.Enemies;
     for (const auto& handle : neighbours) {
         EnemyController* other = handle.Get();
         if (other == nullptr || other == this || other->IsKilled || !other->IsActivated ||

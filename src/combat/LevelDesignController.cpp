@@ -100,8 +100,12 @@ void LevelDesignController::ReportZombiesInTwoGroups(const engine::JsonReader& s
             const auto earlier = std::find_if(seen.begin(), seen.end(),
                                               [&](const auto& entry) { return entry.first == enemy; });
             if (earlier != seen.end()) {
-                stages.Element(stage).Field("EnemiesGroup").Field("Enemies").Element(i).Error(fmt::format(
-                    "zombie \"{}\" is in the group of stage {} already", enemy->GetNode().Name(), earlier->second));
+                stages.Element(stage)
+                    .Field("EnemiesGroup")
+                    .Field("Enemies")
+                    .Element(i)
+                    .Error(fmt::format("zombie \"{}\" is in the group of stage {} already",
+                                       enemy->GetNode().Name(), earlier->second));
                 continue;
             }
             seen.emplace_back(enemy, stage);
@@ -119,7 +123,8 @@ std::int32_t LevelDesignController::StageReward(const GameConfigs& gameConfigs, 
     const std::int32_t k = gameConfigs.LevelOfIncrease;
     const std::int32_t steps = k != 0 ? (mainSB.displayLevelIndex - 1) / k : 0;
     const UpgradesController* upgrades = gameConfigs.UpgradesController.Get();
-    const float price = upgrades != nullptr ? static_cast<float>(upgrades->GetUpgradeCost(mainSB.boughtWeapons)) : 0.0f;
+    const float price =
+        upgrades != nullptr ? static_cast<float>(upgrades->GetUpgradeCost(mainSB.boughtWeapons)) : 0.0f;
     const float total = (gameConfigs.LevelsMultiplierIncrease * static_cast<float>(steps + 1)) *
                         (gameConfigs.RewardForZombieMultiplier * price);
     return static_cast<std::int32_t>(std::floor(total));
@@ -138,7 +143,8 @@ std::vector<std::int32_t> LevelDesignController::SplitReward(std::int32_t total,
 void LevelDesignController::SpawnCurrentWave(std::function<void()> onStageCleared) {
     _isSpawningWave = false;
     _spawnRoutine.Stop();
-    if (EnemiesGroup* group = CurrentGroup(); group != nullptr && _gameConfigs != nullptr && _mainSB != nullptr) {
+    if (EnemiesGroup* group = CurrentGroup();
+        group != nullptr && _gameConfigs != nullptr && _mainSB != nullptr) {
         const auto rewards = SplitReward(StageReward(*_gameConfigs, *_mainSB), group->Enemies.size());
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             if (EnemyController* zombie = group->Enemies[i].Get()) {

@@ -30,12 +30,8 @@ std::int32_t StageOf(const LevelDesignController* level, const EnemyController& 
 
 nlohmann::ordered_json Describe(const EnemyController& zombie) {
     const glm::vec3 p = zombie.GetNode().Position();
-    return {{"kind", zombie.Kind()},
-            {"activated", zombie.IsActivated},
-            {"killed", zombie.IsKilled},
-            {"health", zombie.Health()},
-            {"position", {p.x, p.y, p.z}},
-            {"stage", zombie.Stage()}};
+    return {{"kind", zombie.Kind()},     {"activated", zombie.IsActivated}, {"killed", zombie.IsKilled},
+            {"health", zombie.Health()}, {"position", {p.x, p.y, p.z}},     {"stage", zombie.Stage()}};
 }
 
 }  // namespace
@@ -76,8 +72,9 @@ void LevelEnemies::RegisterDump() {
         if (level == nullptr) {
             return nlohmann::ordered_json{{"alive", 0}, {"toWake", 0}, {"rewardLeft", 0}};
         }
-        return nlohmann::ordered_json{
-            {"alive", level->AliveCount()}, {"toWake", level->ToWakeCount()}, {"rewardLeft", level->RewardLeft()}};
+        return nlohmann::ordered_json{{"alive", level->AliveCount()},
+                                      {"toWake", level->ToWakeCount()},
+                                      {"rewardLeft", level->RewardLeft()}};
     });
 }
 

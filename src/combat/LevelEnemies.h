@@ -20,8 +20,8 @@ struct SaveBox;
 // state dump (sections `enemies` and `wave`).
 class LevelEnemies : public ILevelEnemies {
 public:
-    LevelEnemies(engine::Engine& engine, IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas* uiRoot,
-                 SaveBox& mainSB);
+    LevelEnemies(engine::Engine& engine, IGlobalFlow& globalSM, const GameConfigs& gameConfigs,
+                 UIRootCanvas* uiRoot, SaveBox& mainSB);
 
     void SetUp(BetweenStatesData& data) override;
 

@@ -63,8 +63,8 @@ IShootable* ShootableOn(const engine::Node* node) {
 
 }  // namespace
 
-ShootState::ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas& uiRoot, SaveBox& mainSB,
-                       IShooter& shooter)
+ShootState::ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas& uiRoot,
+                       SaveBox& mainSB, IShooter& shooter)
     : _globalSM(globalSM), _gameConfigs(gameConfigs), _uiRoot(uiRoot), _mainSB(mainSB), _shooter(shooter) {
     if (engine::Engine* engine = GetEngine()) {
         _shootDump = engine->DumpSections().Register("shoot", [this] {
@@ -258,11 +258,12 @@ void ShootState::Drag(float deltaTime) {
     const glm::vec2 moved = input.PointerPosition() - _startInputPoint;
     const float dx = moved.x / screen.x * _gameConfigs.CameraRotationSpeed;
     const float dy = moved.y / screen.y * _gameConfigs.CameraRotationSpeed;
-    if (_defaultPlayerPoint &&
-        ShotRules::AcceptYaw(_startHorForw, dx, _defaultPlayerPoint->Forward(), _gameConfigs.HorizontalRotationYAngle)) {
+    if (_defaultPlayerPoint && ShotRules::AcceptYaw(_startHorForw, dx, _defaultPlayerPoint->Forward(),
+                                                    _gameConfigs.HorizontalRotationYAngle)) {
         _lastDiffInX = dx;
     }
-    if (ShotRules::AcceptPitch(_startCamVertRot, dy, _defaultCameraVertRotForw, _gameConfigs.VerticalRotationYAngle)) {
+    if (ShotRules::AcceptPitch(_startCamVertRot, dy, _defaultCameraVertRotForw,
+                               _gameConfigs.VerticalRotationYAngle)) {
         _lastDiffInY = dy;
     }
     if (engine::Node* body = _shooter.Body()) {
@@ -274,8 +275,8 @@ void ShootState::Drag(float deltaTime) {
     const glm::vec3 yawForward = engine::Quaternions::AngleAxis(_lastDiffInX, kUp) * _startHorForw;
     yaw.SetRotation(engine::Quaternions::Slerp(yaw.Rotation(), engine::Quaternions::LookRotation(yawForward),
                                                Clamp01(_gameConfigs.CameraRotationSmooth * deltaTime)));
-    _cameraVerticalRotationParentPoint->SetLocalRotation(engine::Quaternions::AngleAxis(-_lastDiffInY, kRight) *
-                                                         _startCamVertRotQuaternion);
+    _cameraVerticalRotationParentPoint->SetLocalRotation(
+        engine::Quaternions::AngleAxis(-_lastDiffInY, kRight) * _startCamVertRotQuaternion);
 }
 
 // Ahead of the camera, tilted down by the aim offset, eased into place.
@@ -283,8 +284,8 @@ void ShootState::UpdateAimTarget(float deltaTime) {
     if (!_aimTarget || _aimTarget->Parent() == nullptr) {
         return;
     }
-    const glm::vec3 goal =
-        engine::Quaternions::AngleAxis(_gameConfigs.AimVerticalAngleOffset, kRight) * glm::vec3(0.0f, 0.0f, kAimDistance);
+    const glm::vec3 goal = engine::Quaternions::AngleAxis(_gameConfigs.AimVerticalAngleOffset, kRight) *
+                           glm::vec3(0.0f, 0.0f, kAimDistance);
     const glm::vec3 local = _aimTarget->LocalPosition();
     _aimTarget->SetLocalPosition(local + (goal - local) * Clamp01(deltaTime * kEase));
 }
@@ -351,7 +352,8 @@ ShootState::ShotResult ShootState::CastCentreRay() const {
     }
     result.direction = camera->Forward();
     if (GetEngine()->Physics().Raycast(camera->Position(), result.direction, result.hit,
-                                       std::numeric_limits<float>::infinity(), _gameConfigs.ShootTriggerLayer)) {
+                                       std::numeric_limits<float>::infinity(),
+                                       _gameConfigs.ShootTriggerLayer)) {
         result.zone = ShootableOn(result.hit.node.Get());
         result.zoneNode = result.hit.node;
     }

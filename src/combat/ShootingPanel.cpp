@@ -41,7 +41,8 @@ void ShootingPanel::DeclareFields(engine::FieldList<ShootingPanel>& fields) {
 void ShootingPanel::LocalInit() {
     if (engine::Engine* engine = GetEngine()) {
         _hudDump = engine->DumpSections().Register("hud", [this] {
-            return nlohmann::ordered_json{{"killmark", IsKillmarkShown()}, {"dragTutorial", IsDragTutorialShown()}};
+            return nlohmann::ordered_json{{"killmark", IsKillmarkShown()},
+                                          {"dragTutorial", IsDragTutorialShown()}};
         });
     }
 }

@@ -12,7 +12,8 @@ namespace Tarnwick {
 
 void CoinsBridge::UpdateCoins(CoinsScreen screen, std::int32_t balance) {
     for (const auto& entry : _uiRoot.Panels()) {
-        if (auto* merge = dynamic_cast<MergePanel*>(entry.Panel.Get()); merge != nullptr && screen == CoinsScreen::Merge) {
+        if (auto* merge = dynamic_cast<MergePanel*>(entry.Panel.Get());
+            merge != nullptr && screen == CoinsScreen::Merge) {
             merge->UpdateCoins(balance);
         }
         if (auto* fight = dynamic_cast<ShootingPanel*>(entry.Panel.Get());

@@ -7,9 +7,9 @@
 
 #include "combat/CameraMover.h"
 #include "combat/CharacterTarget.h"
-#include "combat/LevelEnemies.h"
 #include "combat/LevelCharacter.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LevelEnemies.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/PlayerCharacterContainer.h"
 #include "combat/ShootState.h"
@@ -81,7 +81,8 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
 
 // The fight turns and fires the character through the combat's view of it; a screen root outside an
 // engine (a test's) has none, and its fight does nothing.
-void GlobalStateMachine::AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+void GlobalStateMachine::AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                       const GameConfigs& gameConfigs) {
     if (_enemies == nullptr) {
         _fallbackShooter = std::make_unique<CharacterTarget>(_statesData);
     }
@@ -104,7 +105,8 @@ void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, con
     }
 }
 
-void GlobalStateMachine::CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+void GlobalStateMachine::CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                              const GameConfigs& gameConfigs) {
     engine::Engine* engine = uiRoot.GetEngine();
     if (engine == nullptr) {
         return;
@@ -141,7 +143,8 @@ void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, cons
     _statesData.CoinsController = _coins.get();
 }
 
-void GlobalStateMachine::CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+void GlobalStateMachine::CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                       const GameConfigs& gameConfigs) {
     if (uiRoot.GetEngine() == nullptr) {
         return;
     }

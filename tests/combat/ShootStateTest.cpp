@@ -21,8 +21,8 @@
 #include "data/CoinsController.h"
 #include "data/GameConfigs.h"
 #include "engine/math/Quaternions.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/math/Vectors.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "screens/UIRootCanvas.h"
@@ -76,8 +76,9 @@ TEST(ShotRulesTest, DragsStopAtTheStageBoundsOnBothAxes) {
         float d;
         bool accepted;
     };
-    const Yaw yaws[] = {{stage, -49.0f, true}, {stage, -51.0f, false}, {stage, 29.0f, true}, {stage, 31.0f, false},
-                        {turnedRight, 9.0f, true}, {turnedRight, 11.0f, false}, {turnedRight, -69.0f, true}};
+    const Yaw yaws[] = {{stage, -49.0f, true},      {stage, -51.0f, false},    {stage, 29.0f, true},
+                        {stage, 31.0f, false},      {turnedRight, 9.0f, true}, {turnedRight, 11.0f, false},
+                        {turnedRight, -69.0f, true}};
     for (const Yaw& c : yaws) {
         EXPECT_EQ(ShotRules::AcceptYaw(c.start, c.d, stage, 100.0f), c.accepted) << c.d;
     }

@@ -80,7 +80,8 @@ TEST(RewardTest, TheStageRewardIsSplitAndTheLastZombieCarriesTheRest) {
     };
     const Case cases[] = {{10, 3, {3, 3, 4}}, {7, 1, {7}}, {1, 2, {0, 1}}, {0, 2, {0, 0}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(LevelDesignController::SplitReward(c.total, c.count), c.expected) << c.total << "/" << c.count;
+        EXPECT_EQ(LevelDesignController::SplitReward(c.total, c.count), c.expected)
+            << c.total << "/" << c.count;
     }
 }
 
@@ -109,8 +110,12 @@ TEST_F(ZombieWaveTest, TheLevelSetUpInitialisesListsAndHidesEveryZombie) {
         EXPECT_EQ(zombie->Stage(), zombie->GetNode().Position().x < 16.0f ? 0 : 1);
         // The head and torso zones hang on the named bones of the chosen skin.
         const auto parts = zombie->ShootableTriggers();
-        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](auto* z) { return z->BodyPart == BodyPart::Head; }), 1);
-        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](auto* z) { return z->BodyPart == BodyPart::Torso; }), 1);
+        EXPECT_EQ(
+            std::count_if(parts.begin(), parts.end(), [](auto* z) { return z->BodyPart == BodyPart::Head; }),
+            1);
+        EXPECT_EQ(
+            std::count_if(parts.begin(), parts.end(), [](auto* z) { return z->BodyPart == BodyPart::Torso; }),
+            1);
     }
 }
 
@@ -252,7 +257,8 @@ TEST_F(ZombieWaveTest, AWalkerStopsShortAndHitsOnTheClipsEvent) {
     ASSERT_TRUE(walker.IsAttacking());
     EXPECT_FALSE(walker.IsMoving());
     const glm::vec3 p = walker.GetNode().Position();
-    EXPECT_LE(glm::length(glm::vec2(p.x, p.z) - glm::vec2(4.0f, 0.0f)), game->gameConfigs->StoppingDistance + 0.1f);
+    EXPECT_LE(glm::length(glm::vec2(p.x, p.z) - glm::vec2(4.0f, 0.0f)),
+              game->gameConfigs->StoppingDistance + 0.1f);
     RunFor(walker.Configs()->AttackTimer * 2.0f + 0.5f);
     EXPECT_GE(standIn.blows.size(), 2u);
     for (const auto& blow : standIn.blows) {

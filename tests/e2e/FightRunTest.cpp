@@ -17,7 +17,8 @@ namespace {
 // From the lobby through the tutorial's purchase and merge to the fight.
 constexpr const char* kToTheFight =
     "until LobbyState\nwait 1.2\ntap StartButton\nuntil MergeState\nwait 1\ntap BuyButton\nwait 0.5\n"
-    "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\ntap PlayButton\nuntil ShootState\nwait 0.5\n";
+    "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\ntap PlayButton\nuntil ShootState\nwait "
+    "0.5\n";
 
 // One press per sweep: low across the street and back, then the finger returns to where it went
 // down before lifting, so every sweep starts from the same view.
@@ -45,9 +46,8 @@ std::string Sweeps(int count, const TempDir& dir) {
 TEST(FightRunTest, SweepsClearTheFirstStageAndTheSecondStagesZombiesKillThePlayer) {
     TempDir dir;
     WriteText(dir.Path() / "script.txt", std::string(kToTheFight) + Sweeps(5, dir));
-    const GameRun run =
-        RunGame({"--headless", "--data-dir", (dir.Path() / "data").string(), "--script",
-                 (dir.Path() / "script.txt").string()});
+    const GameRun run = RunGame({"--headless", "--data-dir", (dir.Path() / "data").string(), "--script",
+                                 (dir.Path() / "script.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const nlohmann::json first = ReadJson(dir.Path() / "sweep0.json");
