@@ -2,6 +2,7 @@
 
 #include "combat/ArmorData.h"
 #include "combat/CameraMover.h"
+#include "combat/DragToAimPanel.h"
 #include "combat/EnemyController.h"
 #include "combat/HealthbarContainer.h"
 #include "combat/LevelDesignController.h"
@@ -56,6 +57,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<MoneyBar>();
     registry.Register<NewWeaponPanel>();
     registry.Register<ShootingPanel>();
+    registry.Register<DragToAimPanel>();
     registry.Register<WinPanel>();
     registry.Register<LosePanel>();
 

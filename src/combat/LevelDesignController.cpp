@@ -1,11 +1,17 @@
 #include "combat/LevelDesignController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "combat/EnemyController.h"
+#include "data/GameConfigs.h"
+#include "data/UpgradesController.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/log/A.h"
+#include "persistence/SaveBox.h"
 
 namespace Tarnwick {
 
@@ -94,13 +100,194 @@ void LevelDesignController::ReportZombiesInTwoGroups(const engine::JsonReader& s
             const auto earlier = std::find_if(seen.begin(), seen.end(),
                                               [&](const auto& entry) { return entry.first == enemy; });
             if (earlier != seen.end()) {
-                stages.Element(stage).Field("EnemiesGroup").Field("Enemies").Element(i).Error(fmt::format(
-                    "zombie \"{}\" is in the group of stage {} already", enemy->GetNode().Name(), earlier->second));
+                stages.Element(stage)
+                    .Field("EnemiesGroup")
+                    .Field("Enemies")
+                    .Element(i)
+                    .Error(fmt::format("zombie \"{}\" is in the group of stage {} already",
+                                       enemy->GetNode().Name(), earlier->second));
                 continue;
             }
             seen.emplace_back(enemy, stage);
         }
     }
+}
+
+void LevelDesignController::Init(const GameConfigs& gameConfigs, SaveBox& mainSB, IGlobalFlow& /*globalSM*/) {
+    _gameConfigs = &gameConfigs;
+    _mainSB = &mainSB;
+    _enemiesToWakeup.reserve(kQueueCapacity);
+}
+
+std::int32_t LevelDesignController::StageReward(const GameConfigs& gameConfigs, const SaveBox& mainSB) {
+    const std::int32_t k = gameConfigs.LevelOfIncrease;
+    const std::int32_t steps = k != 0 ? (mainSB.displayLevelIndex - 1) / k : 0;
+    const UpgradesController* upgrades = gameConfigs.UpgradesController.Get();
+    const float price =
+        upgrades != nullptr ? static_cast<float>(upgrades->GetUpgradeCost(mainSB.boughtWeapons)) : 0.0f;
+    const float total = (gameConfigs.LevelsMultiplierIncrease * static_cast<float>(steps + 1)) *
+                        (gameConfigs.RewardForZombieMultiplier * price);
+    return static_cast<std::int32_t>(std::floor(total));
+}
+
+std::vector<std::int32_t> LevelDesignController::SplitReward(std::int32_t total, std::size_t count) {
+    if (count == 0) {
+        return {};
+    }
+    const auto per = static_cast<std::int32_t>(static_cast<float>(total) / static_cast<float>(count));
+    std::vector<std::int32_t> rewards(count, per);
+    rewards.back() = total - static_cast<std::int32_t>(count - 1) * per;
+    return rewards;
+}
+
+void LevelDesignController::SpawnCurrentWave(std::function<void()> onStageCleared) {
+    _isSpawningWave = false;
+    _spawnRoutine.Stop();
+    if (EnemiesGroup* group = CurrentGroup();
+        group != nullptr && _gameConfigs != nullptr && _mainSB != nullptr) {
+        const auto rewards = SplitReward(StageReward(*_gameConfigs, *_mainSB), group->Enemies.size());
+        for (std::size_t i = 0; i < rewards.size(); ++i) {
+            if (EnemyController* zombie = group->Enemies[i].Get()) {
+                zombie->SetReward(rewards[i]);
+            }
+        }
+    }
+    _enemiesToWakeup.clear();
+    _spawnRoutine = StartRoutine(SpawnRoutine(std::move(onStageCleared)));
+}
+
+// The first batch joins the queue one zombie a frame; then the per-frame waking takes over.
+engine::Routine LevelDesignController::SpawnRoutine(std::function<void()> onStageCleared) {
+    _onStageCleared = std::move(onStageCleared);
+    co_await engine::WaitFrame{};
+    EnemiesGroup* group = CurrentGroup();
+    if (group == nullptr) {
+        co_return;
+    }
+    _spawnDelay = group->SpawnDelay;
+    const std::size_t max = static_cast<std::size_t>(std::max(group->SimultaneouslyAmount, 0));
+    for (std::size_t i = 0; i < max && i < group->Enemies.size(); ++i) {
+        _enemiesToWakeup.push_back(group->Enemies[i]);
+        co_await engine::WaitFrame{};
+    }
+    _isSpawningWave = true;
+}
+
+void LevelDesignController::Update() {
+    if (!_isSpawningWave) {
+        return;
+    }
+    if (EnemiesGroup* group = CurrentGroup(); group != nullptr && !group->Enemies.empty()) {
+        TopUpQueue(*group);
+    }
+    if (_isSpawningWave && !_enemiesToWakeup.empty()) {
+        WakeFromQueue(GetEngine()->GetTime().DeltaTime());
+    }
+}
+
+// Zombies waiting in the queue do not count, so a thin field fills the queue within a few frames.
+void LevelDesignController::TopUpQueue(EnemiesGroup& group) {
+    const auto awake = std::count_if(group.Enemies.begin(), group.Enemies.end(), [](const auto& handle) {
+        return handle && !handle->IsKilled && handle->IsActivated;
+    });
+    for (auto missing = group.SimultaneouslyAmount - awake; missing > 0; --missing) {
+        QueueNextSleeper(group);
+    }
+}
+
+void LevelDesignController::WakeFromQueue(float deltaTime) {
+    _spawnTimer += deltaTime;
+    if (_spawnTimer < _spawnDelay) {
+        return;
+    }
+    _spawnTimer = 0.0f;
+    engine::Handle<EnemyController> next = _enemiesToWakeup.front();
+    _enemiesToWakeup.erase(_enemiesToWakeup.begin());
+    if (next && !next->IsActivated) {
+        next->Activate();
+    }
+}
+
+void LevelDesignController::QueueNextSleeper(EnemiesGroup& group) {
+    for (const auto& handle : group.Enemies) {
+        if (handle && !handle->IsActivated && !handle->IsKilled && !IsQueued(handle.Get())) {
+            _enemiesToWakeup.push_back(handle);
+            return;
+        }
+    }
+}
+
+bool LevelDesignController::IsQueued(const EnemyController* zombie) const {
+    return std::any_of(_enemiesToWakeup.begin(), _enemiesToWakeup.end(),
+                       [zombie](const auto& queued) { return queued.Get() == zombie; });
+}
+
+void LevelDesignController::ZombieDead(EnemyController& zombie) {
+    EnemiesGroup* group = CurrentGroup();
+    if (group == nullptr) {
+        return;
+    }
+    std::erase_if(group->Enemies, [&zombie](const auto& handle) { return handle.Get() == &zombie; });
+    if (!group->Enemies.empty()) {
+        QueueNextSleeper(*group);
+        return;
+    }
+    _isSpawningWave = false;
+    if (_onStageCleared) {
+        // The callback may start the next wave, which replaces it.
+        const std::function<void()> cleared = _onStageCleared;
+        cleared();
+    }
+}
+
+void LevelDesignController::StopSpawn() {
+    _spawnRoutine.Stop();
+}
+
+bool LevelDesignController::IsLastStage() const {
+    return CurrentPlayerStage + 1 == static_cast<std::int32_t>(Stages.size());
+}
+
+void LevelDesignController::SaveNewWavesAmount() {
+    engine::KeyValueStore* storage = GetEngine() != nullptr ? GetEngine()->Storage() : nullptr;
+    if (storage == nullptr) {
+        return;
+    }
+    storage->SetInt(WAVES_PASSED_FOR_ALL_TIME,
+                    storage->GetInt(WAVES_PASSED_FOR_ALL_TIME, 0) + static_cast<std::int32_t>(Stages.size()));
+}
+
+EnemiesGroup* LevelDesignController::CurrentGroup() {
+    if (CurrentPlayerStage < 0 || CurrentPlayerStage >= static_cast<std::int32_t>(Stages.size())) {
+        return nullptr;
+    }
+    return &Stages[static_cast<std::size_t>(CurrentPlayerStage)].EnemiesGroup;
+}
+
+const EnemiesGroup* LevelDesignController::CurrentGroup() const {
+    return const_cast<LevelDesignController*>(this)->CurrentGroup();
+}
+
+int LevelDesignController::AliveCount() const {
+    const EnemiesGroup* group = CurrentGroup();
+    if (group == nullptr) {
+        return 0;
+    }
+    return static_cast<int>(std::count_if(group->Enemies.begin(), group->Enemies.end(),
+                                          [](const auto& handle) { return handle && !handle->IsKilled; }));
+}
+
+std::int32_t LevelDesignController::RewardLeft() const {
+    const EnemiesGroup* group = CurrentGroup();
+    std::int32_t left = 0;
+    if (group != nullptr) {
+        for (const auto& handle : group->Enemies) {
+            if (handle && !handle->IsKilled) {
+                left += handle->Reward();
+            }
+        }
+    }
+    return left;
 }
 
 std::vector<std::size_t> LevelDesignController::GrabAllStageEnemies(

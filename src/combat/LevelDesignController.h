@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -9,13 +10,19 @@
 #include "combat/StageData.h"
 #include "engine/content/FieldList.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace Tarnwick {
 
 class EnemyController;
+class IGlobalFlow;
+struct GameConfigs;
+struct SaveBox;
 
 // The level scene's description of its stages, on the level's "Stage" object: one per level scene.
 // Levels run along world +X, so stages follow each other in x and every end point faces +X.
+// It also runs each stage's wave: it shares the stage's reward among its zombies, wakes them one
+// every SpawnDelay while fewer than SimultaneouslyAmount walk, and says when the stage is cleared.
 class LevelDesignController : public engine::Component {
 public:
     // Persistent storage key of the number of stages won over all time.
@@ -23,6 +30,28 @@ public:
 
     std::vector<StageData> Stages;
     std::int32_t CurrentPlayerStage = 0;
+
+    void Init(const GameConfigs& gameConfigs, SaveBox& mainSB, IGlobalFlow& globalSM);
+    // Starts the current stage's wave; `onStageCleared` runs once its last zombie has died.
+    void SpawnCurrentWave(std::function<void()> onStageCleared);
+    void ZombieDead(EnemyController& zombie);
+    // The level is lost: no new zombies join the queue (those queued still wake).
+    void StopSpawn();
+    bool IsLastStage() const;
+    // Adds this level's stages to the all-time count in storage.
+    void SaveNewWavesAmount();
+
+    // The stage's reward: r x m x (steps + 1) times the next weapon's price, steps growing every
+    // LevelOfIncrease levels.
+    static std::int32_t StageReward(const GameConfigs& gameConfigs, const SaveBox& mainSB);
+    // `total` shared among `count` zombies; the last one carries the remainder.
+    static std::vector<std::int32_t> SplitReward(std::int32_t total, std::size_t count);
+
+    // What the dump shows of the current wave.
+    int AliveCount() const;
+    int ToWakeCount() const { return static_cast<int>(_enemiesToWakeup.size()); }
+    std::int32_t RewardLeft() const;
+    bool IsSpawningWave() const { return _isSpawningWave; }
 
     // The authoring command "Grab All Stage Enemies": hands `enemies` (every zombie of the level,
     // inactive ones included, in hierarchy order) to the stages by world x. Stage i takes the
@@ -38,11 +67,35 @@ public:
     // it would stay hidden and its stage would clear without it.
     void Validate(const engine::JsonReader& source) const;
 
+protected:
+    void Update() override;
+
 private:
+    engine::Routine SpawnRoutine(std::function<void()> onStageCleared);
+    // The current stage's group, or null past the last stage.
+    EnemiesGroup* CurrentGroup();
+    const EnemiesGroup* CurrentGroup() const;
+    bool IsQueued(const EnemyController* zombie) const;
+    // Appends the first zombie of the group that is neither awake, dead nor queued.
+    void QueueNextSleeper(EnemiesGroup& group);
+    void TopUpQueue(EnemiesGroup& group);
+    void WakeFromQueue(float deltaTime);
+
     void ReportZombiesInTwoGroups(const engine::JsonReader& stages) const;
     void ReportZombiesInNoGroup(const engine::JsonReader& stages) const;
     // The first stage after `stage` that has an end point, or Stages.size().
     std::size_t NextStageWithEndPoint(std::size_t stage) const;
+
+    static constexpr std::size_t kQueueCapacity = 10;
+
+    std::function<void()> _onStageCleared;
+    std::vector<engine::Handle<EnemyController>> _enemiesToWakeup;
+    engine::RoutineHandle _spawnRoutine;
+    float _spawnDelay = 0.0f;
+    float _spawnTimer = 0.0f;
+    bool _isSpawningWave = false;
+    const GameConfigs* _gameConfigs = nullptr;
+    SaveBox* _mainSB = nullptr;
 };
 
 }  // namespace Tarnwick

@@ -2,6 +2,7 @@
 
 #include "combat/CameraMover.h"
 #include "combat/LoomCameraShake.h"
+#include "combat/ShootingPanel.h"
 #include "core/flow/BetweenStatesData.h"
 #include "engine/scene/Node.h"
 #include "merge/MergePanel.h"
@@ -9,14 +10,15 @@
 
 namespace Tarnwick {
 
-// The fight's counter joins when the fight's screen gets one.
 void CoinsBridge::UpdateCoins(CoinsScreen screen, std::int32_t balance) {
-    if (screen != CoinsScreen::Merge) {
-        return;
-    }
     for (const auto& entry : _uiRoot.Panels()) {
-        if (auto* panel = dynamic_cast<MergePanel*>(entry.Panel.Get())) {
-            panel->UpdateCoins(balance);
+        if (auto* merge = dynamic_cast<MergePanel*>(entry.Panel.Get());
+            merge != nullptr && screen == CoinsScreen::Merge) {
+            merge->UpdateCoins(balance);
+        }
+        if (auto* fight = dynamic_cast<ShootingPanel*>(entry.Panel.Get());
+            fight != nullptr && screen == CoinsScreen::Shooting) {
+            fight->UpdateCoins(balance);
         }
     }
 }

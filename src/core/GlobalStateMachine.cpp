@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "combat/CameraMover.h"
+#include "combat/CharacterTarget.h"
 #include "combat/LevelCharacter.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LevelEnemies.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/PlayerCharacterContainer.h"
 #include "combat/ShootState.h"
@@ -52,6 +54,7 @@ GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
     CreateLevelCharacter(uiRoot, mainSB, gameConfigs);
     CreateCurtain(gameConfigs, uiRoot);
     CreateCoins(uiRoot, mainSB, gameConfigs);
+    CreateEnemies(uiRoot, mainSB, gameConfigs);
     if (cameraMover) {
         cameraMover->Init(gameConfigs);
     }
@@ -69,11 +72,23 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
     AddState(std::make_unique<StartGameState>(*this));
     AddState(std::make_unique<LoadLevelState>(levelManager, *this, mainSB, gameConfigs));
     AddState(std::make_unique<LobbyState>(uiRoot, *this, gameConfigs));
-    AddState(std::make_unique<ShootState>());
+    AddShootState(uiRoot, mainSB, gameConfigs);
     AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
     AddState(std::make_unique<CharacterRunState>(*this, uiRoot, gameConfigs, _game));
     AddState(std::make_unique<WinState>());
     AddState(std::make_unique<LoseState>());
+}
+
+// The fight turns and fires the character through the combat's view of it; a screen root outside an
+// engine (a test's) has none, and its fight does nothing.
+void GlobalStateMachine::AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                       const GameConfigs& gameConfigs) {
+    if (_enemies == nullptr) {
+        _fallbackShooter = std::make_unique<CharacterTarget>(_statesData);
+    }
+    IShooter& shooter = _enemies != nullptr ? static_cast<IShooter&>(_enemies->Character())
+                                            : static_cast<IShooter&>(*_fallbackShooter);
+    AddState(std::make_unique<ShootState>(*this, gameConfigs, uiRoot, mainSB, shooter));
 }
 
 // The board lives on the merge screen; a screen root without one (a test's) has no board.
@@ -90,7 +105,8 @@ void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, con
     }
 }
 
-void GlobalStateMachine::CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
+void GlobalStateMachine::CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                              const GameConfigs& gameConfigs) {
     engine::Engine* engine = uiRoot.GetEngine();
     if (engine == nullptr) {
         return;
@@ -125,6 +141,17 @@ void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, cons
     _coinsBridge = std::make_unique<CoinsBridge>(uiRoot, _statesData);
     _coins = std::make_unique<CoinsController>(mainSB, gameConfigs, *_coinsBridge, _game, *_coinsBridge);
     _statesData.CoinsController = _coins.get();
+}
+
+void GlobalStateMachine::CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB,
+                                       const GameConfigs& gameConfigs) {
+    if (uiRoot.GetEngine() == nullptr) {
+        return;
+    }
+    _enemies = std::make_unique<LevelEnemies>(*uiRoot.GetEngine(), *this, gameConfigs, &uiRoot, mainSB);
+    if (_pieces.Enemies == nullptr) {
+        _pieces.Enemies = _enemies.get();
+    }
 }
 
 // The screen is covered from the first frame, so the level's set-up is never seen half done.

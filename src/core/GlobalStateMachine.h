@@ -15,9 +15,11 @@
 namespace Tarnwick {
 
 class CameraMover;
+class CharacterTarget;
 class CoinsBridge;
 class CoinsController;
 class Game;
+class LevelEnemies;
 class LevelManager;
 class LevelCharacter;
 class Merger;
@@ -74,6 +76,8 @@ private:
     void CreateCurtain(const GameConfigs& gameConfigs, UIRootCanvas& uiRoot);
     void CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
+    void CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
     Game& _game;
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<LevelCharacter> _levelCharacter;
     std::unique_ptr<CoinsBridge> _coinsBridge;
     std::unique_ptr<CoinsController> _coins;
+    std::unique_ptr<LevelEnemies> _enemies;
+    std::unique_ptr<CharacterTarget> _fallbackShooter;
     std::string _levelProblem;
     engine::Subscription _loadFailed;
 };

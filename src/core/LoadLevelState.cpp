@@ -60,6 +60,7 @@ void LoadLevelState::SetUpLevel() {
     if (level == nullptr) {
         return;
     }
+    level->Init(_gameConfigs, _mainSB, _globalSM);
     // The build lists the boot scene first, then the levels in list order. Saved at the next save point.
     if (const engine::Scene* active = _levelManager.GetEngine()->Scenes().ActiveScene()) {
         _mainSB.lastLevelID = active->BuildIndex() - 1;

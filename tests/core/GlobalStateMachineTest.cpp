@@ -28,54 +28,15 @@
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "screens/Curtain.h"
-#include "support/GameTestFixture.h"
+#include "support/BootedGameFixture.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
 namespace {
 
-constexpr int kEnoughFrames = 600;
-
-class GlobalStateMachineTest : public zm::test::GameTestFixture {
+class GlobalStateMachineTest : public zm::test::BootedGameFixture {
 protected:
-    void SetUp() override {
-        GameTestFixture::SetUp();
-        UseShippedScenes();
-        runtime = std::make_unique<engine::RuntimeContent>(engine.Scenes(), Content().Templates(),
-                                                           Content().Data().Records());
-        engine.SetContent(runtime.get());
-        ASSERT_TRUE(storage.Open(dir.Path() / "save.db").ok);
-        engine.SetStorage(&storage);
-    }
-    void TearDown() override {
-        GameTestFixture::TearDown();
-        engine.SetStorage(nullptr);
-    }
-
-    // The boot scene as the program has it: the Game wakes up and starts in the frame it arrives.
-    Game& Boot() {
-        engine.Loading().LoadSceneAsync("Boot");
-        for (int i = 0; i < kEnoughFrames && engine.Scenes().FindObjectsOfType<Game>().empty(); ++i) {
-            Frames(1);
-        }
-        const auto games = engine.Scenes().FindObjectsOfType<Game>();
-        EXPECT_EQ(games.size(), 1u);
-        return *games.at(0);
-    }
-    bool RunUntil(std::string_view condition) {
-        for (int i = 0; i < kEnoughFrames; ++i) {
-            if (engine.Conditions().Holds(condition)) {
-                return true;
-            }
-            Frames(1);
-        }
-        return false;
-    }
     static std::string LoadedLevel(Game& game) { return game.GetLevelManager()->Loader()->CurrentScene(); }
-
-    zm::test::TempDir dir;
-    engine::KeyValueStore storage;
-    std::unique_ptr<engine::RuntimeContent> runtime;
 };
 
 TEST_F(GlobalStateMachineTest, EveryStateIsAConditionThatHoldsOnlyWhileItIsActive) {

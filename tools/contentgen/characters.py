@@ -392,7 +392,10 @@ def zombie(kind):
         "_hitParticle": HIT,
         "_headHitParticle": HEAD_HIT,
         "_appearParticle": APPEAR,
-        "_healthbarPoint": f"{kind}/HealthbarPoint"})]
+        "_healthbarPoint": f"{kind}/HealthbarPoint"}),
+        # Speed comes from the kind's tuning at Init; the radius keeps a crowd shoulder to shoulder.
+        component("NavMeshAgent", {"radius": 0.35, "height": 1.9, "acceleration": 10.0,
+                                   "angularSpeed": 540.0})]
     if armor_set:
         components.append(component("ArmorData", {"IsArmoredHead": True, "IsArmoredTorso": True,
                                                    "_armorSet": armor_set}))
