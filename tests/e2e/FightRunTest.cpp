@@ -1,6 +1,7 @@
-// A fight on the first level played through the real program by a scripted finger: it sweeps the
-// view across the street in front of the character while holding, and the dumps and the save file
-// say what came of it.
+// Level 1 fought through the real program by a scripted finger, from the lobby to the last stage:
+// the finger sweeps the view across the street in front of the character while holding, and the
+// dumps and the save file say what came of it. The zombies' paths follow from the seed, so the same
+// sweeps meet the same zombies on every run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,57 +18,90 @@ namespace {
 // From the lobby through the tutorial's purchase and merge to the fight.
 constexpr const char* kToTheFight =
     "until LobbyState\nwait 1.2\ntap StartButton\nuntil MergeState\nwait 1\ntap BuyButton\nwait 0.5\n"
-    "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\ntap PlayButton\nuntil ShootState\nwait "
-    "0.5\n";
+    "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\ntap PlayButton\nuntil ShootState\nwait 0.5\n";
+// Each stage of the first level pays 12 coins at the purchase price after the tutorial.
+constexpr int kStageReward = 12;
 
-// One press per sweep: low across the street and back, then the finger returns to where it went
-// down before lifting, so every sweep starts from the same view.
-std::string Sweeps(int count, const TempDir& dir) {
-    std::string script;
-    const int pitches[] = {-170, -200, -140};
-    for (int sweep = 0; sweep < count; ++sweep) {
-        script += "down 270 600\nframes 2\n";
-        const int dy = pitches[sweep % 3];
-        for (int dx = -230; dx <= 100; dx += 22) {
-            script += fmt::format("move {} {}\nhold 0.35\n", 270 + dx, 600 + dy);
-        }
-        for (int dx = 100; dx >= -230; dx -= 22) {
-            script += fmt::format("move {} {}\nhold 0.35\n", 270 + dx, 600 + dy);
-        }
-        script += fmt::format("move 270 600\nframes 3\nup 270 600\nframes 2\ndump {}\n",
-                              (dir.Path() / fmt::format("sweep{}.json", sweep)).string());
+// One press held while the finger moves by each offset in turn; it comes back to where it went down
+// before lifting, so the next press starts from the same view.
+std::string Press(int dy, const std::vector<int>& dxs, float hold) {
+    std::string script = "down 270 600\nframes 2\n";
+    for (int dx : dxs) {
+        script += fmt::format("move {} {}\nhold {}\n", 270 + dx, 600 + dy, hold);
     }
-    return script;
+    return script + "move 270 600\nframes 3\nup 270 600\nframes 2\n";
 }
 
-// The first stage's three walkers die to the sweeps, their twelve coins fly in and reach the save,
-// and the character runs on to the second stage; there four walkers at once are too many for these
-// sweeps and the character dies, which loses the level.
-TEST(FightRunTest, SweepsClearTheFirstStageAndTheSecondStagesZombiesKillThePlayer) {
+// Low across the street and back, where the zombies stop in front of the character.
+std::string Sweep(int sweep) {
+    std::vector<int> dxs;
+    for (int dx = -230; dx <= 100; dx += 22) {
+        dxs.push_back(dx);
+    }
+    for (int dx = 100; dx >= -230; dx -= 22) {
+        dxs.push_back(dx);
+    }
+    const int pitches[] = {-170, -200, -140};
+    return Press(pitches[sweep % 3], dxs, 0.35f);
+}
+
+// Two sweeps clear the first stage; on the second the finger first holds on the lane the zombies
+// come down (`lane` pixels left of the view's centre, 70 below), then sweeps.
+std::string Level(int lane, const TempDir& dir) {
+    std::string script = kToTheFight + Sweep(0) + Sweep(1);
+    script += fmt::format("dump {}\nuntil ShootState 30\nwait 0.3\n", (dir.Path() / "first.json").string());
+    script += Press(-70, {-lane}, 8.0f);
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        script += Sweep(sweep);
+    }
+    return script + fmt::format("dump {}\n", (dir.Path() / "second.json").string());
+}
+
+GameRun Play(const std::string& script, const TempDir& dir) {
+    WriteText(dir.Path() / "script.txt", script);
+    return RunGame({"--headless", "--data-dir", (dir.Path() / "data").string(), "--script",
+                    (dir.Path() / "script.txt").string()});
+}
+
+int SavedCoins(const TempDir& dir) {
+    engine::KeyValueStore save;
+    EXPECT_TRUE(save.Open(dir.Path() / "data" / "save.db").ok);
+    return save.GetInt("coins");
+}
+
+// Every zombie of both stages dies to the finger, each stage's coins fly in and reach the save, the
+// character runs between the stages, and the last stage's clear wins the level.
+TEST(FightRunTest, DragsAndHoldsFightTheFirstLevelFromTheLobbyToItsWin) {
     TempDir dir;
-    WriteText(dir.Path() / "script.txt", std::string(kToTheFight) + Sweeps(5, dir));
-    const GameRun run = RunGame({"--headless", "--data-dir", (dir.Path() / "data").string(), "--script",
-                                 (dir.Path() / "script.txt").string()});
+    const GameRun run = Play(Level(50, dir), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    const nlohmann::json first = ReadJson(dir.Path() / "sweep0.json");
-    EXPECT_EQ(first["state"], "ShootState");
-    EXPECT_GT(first["shoot"]["shots"].get<int>(), first["shoot"]["hits"].get<int>());
-    const nlohmann::json cleared = ReadJson(dir.Path() / "sweep1.json");
-    EXPECT_EQ(cleared["state"], "CharacterRunState");
-    EXPECT_EQ(cleared["level"]["stage"], 1);
-    EXPECT_EQ(cleared["coins"]["balance"], 12);
-    EXPECT_EQ(cleared["save"]["coins"], 12);
-    for (const auto& zombie : cleared["enemies"]) {
+    const nlohmann::json first = ReadJson(dir.Path() / "first.json");
+    EXPECT_EQ(first["state"], "CharacterRunState");
+    EXPECT_EQ(first["level"]["stage"], 1);
+    EXPECT_EQ(first["save"]["coins"], kStageReward);
+    EXPECT_GT(first["shoot"]["hits"].get<int>(), 0);
+    for (const auto& zombie : first["enemies"]) {
         EXPECT_TRUE(zombie["stage"] == 1 || zombie["killed"].get<bool>()) << zombie.dump();
     }
-    const nlohmann::json lost = ReadJson(dir.Path() / "sweep4.json");
+    const nlohmann::json won = ReadJson(dir.Path() / "second.json");
+    EXPECT_EQ(won["state"], "WinState");
+    EXPECT_EQ(won["wave"]["alive"], 0);
+    EXPECT_FALSE(won["player"]["dead"].get<bool>());
+    EXPECT_EQ(won["coins"]["onGround"], 0);
+    EXPECT_EQ(SavedCoins(dir), 2 * kStageReward);
+}
+
+// Holding on the wrong lane lets the second stage's zombies reach the character, and they kill it.
+TEST(FightRunTest, ZombiesThatReachTheCharacterKillIt) {
+    TempDir dir;
+    const GameRun run = Play(Level(20, dir), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json lost = ReadJson(dir.Path() / "second.json");
     EXPECT_EQ(lost["state"], "LoseState");
     EXPECT_TRUE(lost["player"]["dead"].get<bool>());
-
-    engine::KeyValueStore save;
-    ASSERT_TRUE(save.Open(dir.Path() / "data" / "save.db").ok);
-    EXPECT_GE(save.GetInt("coins"), 12);
+    EXPECT_GT(lost["wave"]["alive"].get<int>(), 0);
+    EXPECT_EQ(SavedCoins(dir), kStageReward);
 }
 
 }  // namespace
