@@ -8,19 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameComponents.h"
-#include "data/GameData.h"
-#include "engine/components/EngineComponents.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentRoot.h"
-#include "engine/content/LayerNames.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/content/TemplateLibrary.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -30,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/ZombieContent.h"
 
 namespace {
 
@@ -48,37 +40,13 @@ constexpr int kFramesPerLeg = 600;
     std::exit(1);
 }
 
-const ComponentRegistry& Registry() {
-    static const ComponentRegistry registry = [] {
-        ComponentRegistry made;
-        EngineComponents::Register(made);
-        Tarnwick::GameComponents::Register(made);
-        return made;
-    }();
-    return registry;
-}
-
 // The level's "Environment" root as the shipped file has it, with its NavMeshSurface.
 std::unique_ptr<Node> LoadEnvironment() {
-    const ContentRoot root(ZM_CONTENT_DIR);
-    if (!std::filesystem::exists(root.FullPath(kLevel))) {
-        Fail(std::string("no ") + kLevel + " under " + root.Directory().string());
+    std::unique_ptr<Node> environment = zm::bench::ZombieContent::Get().LevelRoot(kLevel, "Environment");
+    if (environment->GetComponent<NavMeshSurface>() == nullptr) {
+        Fail(std::string(kLevel) + " has no NavMeshSurface on its Environment root");
     }
-    ContentReport report;
-    const LayerNames layers = LayerNames::Load(root, report);
-    Tarnwick::GameData data(root, report, layers);
-    TemplateLibrary templates(root, Registry(), layers, &data.Records());
-    SceneFile file =
-        SceneLoader(root, Registry(), layers, {&data.Records(), &templates, nullptr}).Load(kLevel, report);
-    if (report.HasErrors()) {
-        Fail(report.ToString());
-    }
-    for (auto& node : file.Roots) {
-        if (node->Name() == "Environment" && node->GetComponent<NavMeshSurface>() != nullptr) {
-            return std::move(node);
-        }
-    }
-    Fail(std::string(kLevel) + " has no Environment root with a NavMeshSurface");
+    return environment;
 }
 
 void WalkAll(const std::vector<NavMeshAgent*>& agents, const glm::vec3& target) {

@@ -8,6 +8,7 @@
 #include "app/GameComponents.h"
 #include "engine/components/EngineComponents.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
 
 namespace zm::bench {
 
@@ -53,6 +54,32 @@ ZombieContent::ZombieContent()
     if (_report.HasErrors()) {
         Fail(_report.ToString());
     }
+}
+
+const engine::Node& ZombieContent::Template(const char* path) {
+    const engine::Node* root = _templates.Get(path, _report).root;
+    if (root == nullptr || _report.HasErrors()) {
+        Fail(std::string("cannot read ") + path + ": " + _report.ToString());
+    }
+    return *root;
+}
+
+std::unique_ptr<engine::Node> ZombieContent::LevelRoot(const char* level, const char* rootName) {
+    if (!std::filesystem::exists(_root.FullPath(level))) {
+        Fail(std::string("no ") + level + " under " + _root.Directory().string());
+    }
+    engine::SceneFile file =
+        engine::SceneLoader(_root, Registry(), _layers, {&_data.Records(), &_templates, nullptr})
+            .Load(level, _report);
+    if (_report.HasErrors()) {
+        Fail(_report.ToString());
+    }
+    for (auto& node : file.Roots) {
+        if (node->Name() == rootName) {
+            return std::move(node);
+        }
+    }
+    Fail(std::string(level) + " has no root named " + rootName);
 }
 
 engine::LayerNames ZombieContent::LoadLayers() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 #include "data/GameData.h"
 #include "engine/content/ContentReport.h"
@@ -12,14 +13,19 @@
 
 namespace zm::bench {
 
-// The shipped zombie templates (their model, hit zones and controller), read once per benchmark
-// program from the content of the source tree it was built from. Missing or broken content stops
-// the program with a message and status 1, so no benchmark times an empty scene.
+// The shipped zombie templates (their model, hit zones and controller), and any other template or
+// level root a benchmark asks for, read once per benchmark program from the content of the source
+// tree it was built from. Missing or broken content stops the program with a message and status 1,
+// so no benchmark times an empty scene.
 class ZombieContent {
 public:
     static ZombieContent& Get();
 
     const engine::Node& Zombie(std::size_t index) const { return *_zombies[index % std::size(_zombies)]; }
+    // The template at `path` (e.g. "templates/PlayerCharacter.json").
+    const engine::Node& Template(const char* path);
+    // A fresh copy of the root named `rootName` of the scene file `level`, as the file has it.
+    std::unique_ptr<engine::Node> LevelRoot(const char* level, const char* rootName);
 
 private:
     ZombieContent();

@@ -2,6 +2,9 @@
 // start up, and checks the screenshot it writes: the world and the interface must both be there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <stb_image.h>
 #include <cstdlib>
 #include <glm/glm.hpp>
@@ -64,9 +67,11 @@ TEST_F(ScreenshotTest, TheLobbyShowsOverTheLevelOnceTheCurtainIsGone) {
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
-    // The level's sky shows between the title and the button: blue over red.
-    const glm::vec3 sky = picture.Mean(150, 400, picture.width, 440);
-    EXPECT_GT(sky.z, sky.x + 40.0f) << "sky " << sky.x << " " << sky.y << " " << sky.z;
+    // The level's street shows beside the character, above the button: light grey asphalt, where
+    // the curtain would be a dark blue.
+    const glm::vec3 road = picture.Mean(40, 640, 180, 700);
+    EXPECT_GT(std::min({road.x, road.y, road.z}), 100.0f) << "road " << road.x << " " << road.y << " " << road.z;
+    EXPECT_LT(std::abs(road.x - road.z), 40.0f) << "road " << road.x << " " << road.y << " " << road.z;
 
     const auto count = [&picture](int left, int top, int right, int bottom, auto&& matches) {
         int found = 0;

@@ -297,6 +297,11 @@ void AnimatorLayer::Apply(const AnimatorSkeleton& skeleton, BonePoses& pose) {
         if (_mask[i] == 0) {
             continue;
         }
+        if (weight == 1.0f) {
+            // A layer at full weight replaces the pose: no blend to work out for every bone.
+            pose[i] = _from[i];
+            continue;
+        }
         pose[i].rotation = Quaternions::Slerp(pose[i].rotation, _from[i].rotation, weight);
         pose[i].position += (_from[i].position - pose[i].position) * weight;
     }

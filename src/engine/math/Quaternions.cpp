@@ -22,7 +22,25 @@ float WrapDegrees(double radians) {
 }  // namespace
 
 glm::quat Quaternions::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vectors::kUp) * AngleAxis(x, Vectors::kRight) * AngleAxis(z, Vectors::kForward);
+    // The product of the turns about up, right and forward (in that order), multiplied out: each
+    // turn has a single axis component, so the products of zeros are left out. Clips turn every
+    // animated bone through this each frame.
+    const float halfX = glm::radians(x) * 0.5f;
+    const float halfY = glm::radians(y) * 0.5f;
+    const float halfZ = glm::radians(z) * 0.5f;
+    const float cx = std::cos(halfX);
+    const float sx = std::sin(halfX);
+    const float cy = std::cos(halfY);
+    const float sy = std::sin(halfY);
+    const float cz = std::cos(halfZ);
+    const float sz = std::sin(halfZ);
+    // Turn about up, then about right.
+    const float w = cy * cx;
+    const float i = cy * sx;
+    const float j = sy * cx;
+    const float k = -(sy * sx);
+    // Then about forward.
+    return glm::quat(w * cz - k * sz, i * cz + j * sz, j * cz - i * sz, w * sz + k * cz);
 }
 
 glm::quat Quaternions::Euler(const glm::vec3& degrees) {

@@ -127,13 +127,7 @@ void NavigationWorld::SetMesh(std::unique_ptr<NavMesh> mesh, const void* owner) 
     _query.reset(dtAllocNavMeshQuery());
     _query->init(&_mesh->Detour(), kQueryNodes);
     _crowd.reset(dtAllocCrowd());
-    _crowd->init(kMaxAgents, kMaxAgentRadius, &_mesh->Detour());
-    dtObstacleAvoidanceParams avoidance = *_crowd->getObstacleAvoidanceParams(0);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
-    _crowd->setObstacleAvoidanceParams(0, &avoidance);
+    InitCrowd(*_crowd, _mesh->Detour());
     for (NavMeshAgent* agent : _agents) {
         JoinCrowd(*agent, agent->GetNode().Position());
     }
@@ -143,6 +137,20 @@ void NavigationWorld::ClearMesh(const void* owner) {
     if (owner == _meshOwner) {
         SetMesh(nullptr, nullptr);
     }
+}
+
+void NavigationWorld::InitCrowd(dtCrowd& crowd, dtNavMesh& mesh) {
+    crowd.init(kMaxAgents, kMaxAgentRadius, &mesh);
+    dtObstacleAvoidanceParams avoidance = *crowd.getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    crowd.setObstacleAvoidanceParams(0, &avoidance);
+}
+
+void NavigationWorld::WalkingParameters(const NavMeshAgent& agent, dtCrowdAgentParams& params) {
+    params = MakeParameters(agent, Motion::Moving);
 }
 
 void NavigationWorld::Register(NavMeshAgent& agent) {

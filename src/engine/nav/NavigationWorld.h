@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 class dtCrowd;
+class dtNavMesh;
 class dtNavMeshQuery;
+struct dtCrowdAgentParams;
 
 namespace engine {
 
@@ -51,6 +53,12 @@ public:
     void Update(float deltaTime);
     // The dump's `nav` section.
     nlohmann::ordered_json DumpJson() const;
+
+    // How this world sizes and tunes its crowd over a mesh, and what it asks of the crowd for a
+    // walking agent: also used to drive the library directly with the same settings (the fight
+    // frame's benchmark compares the two).
+    static void InitCrowd(dtCrowd& crowd, dtNavMesh& mesh);
+    static void WalkingParameters(const NavMeshAgent& agent, dtCrowdAgentParams& params);
 
     // Called by NavMeshAgent.
     void Register(NavMeshAgent& agent);

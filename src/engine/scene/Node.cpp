@@ -245,8 +245,11 @@ void Node::UpdateWorldCache() const {
     if (!_worldDirty) {
         return;
     }
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
+    // Translation, rotation and scale put together column by column: the same matrix as the
+    // product of the three, without two full matrix products for every bone an animator moves.
+    const glm::mat3 turn = glm::mat3_cast(_localRotation);
+    const glm::mat4 local(glm::vec4(turn[0] * _localScale.x, 0.0f), glm::vec4(turn[1] * _localScale.y, 0.0f),
+                          glm::vec4(turn[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
     if (_parent != nullptr) {
         _localToWorld = _parent->LocalToWorld() * local;
         _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);
