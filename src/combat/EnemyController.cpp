@@ -416,11 +416,10 @@ void EnemyController::Update() {
     if (!IsActivated || IsKilled || _target == nullptr) {
         return;
     }
+    // The frame that stops the walk only starts the attack: the first blow comes on the next one.
     if (_isMoving) {
         UpdateWalking();
-        if (IsKilled) {
-            return;
-        }
+        return;
     }
     if (_isAttacking) {
         UpdateAttacking(GetEngine()->GetTime().DeltaTime());

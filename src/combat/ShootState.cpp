@@ -98,8 +98,10 @@ void ShootState::Enter(bool isInstantlySetCameraPos) {
     BetweenStatesData& data = _globalSM.StatesData();
     LevelDesignController* level = data.LevelController.Get();
     engine::Node* body = _shooter.Body();
-    if (level == nullptr || body == nullptr || GetEngine() == nullptr) {
-        Loom::A::Error("The fight cannot start: the level has no controller or no character.", kSender);
+    if (level == nullptr || body == nullptr || GetEngine() == nullptr || level->CurrentPlayerStage < 0 ||
+        level->CurrentPlayerStage >= static_cast<std::int32_t>(level->Stages.size())) {
+        Loom::A::Error("The fight cannot start: the level has no controller, no character or no such stage.",
+                       kSender);
         return;
     }
     if (data.CoinsController != nullptr) {
