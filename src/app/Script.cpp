@@ -114,7 +114,7 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
         command.key = *key;
         return {};
     }
-    if (name == "next-stage") {
+    if (name == "next-stage" || name == "win-level" || name == "lose-level") {
         command.type = ScriptCommand::Type::Action;
         if (auto problem = expectArguments(0, "no arguments"); !problem.empty())
             return problem;

@@ -98,10 +98,22 @@ void Game::Start() {
     if (uiRoot != nullptr) {
         CreateGlobalStateMachine(*uiRoot);
     }
-    _nextStageAction = engine.Actions().Register("next-stage", [this] {
-        return _globalStateMachine != nullptr ? _globalStateMachine->RunToNextStage()
-                                              : std::string("the game has not started");
-    });
+    RegisterDeveloperActions(engine.Actions());
+}
+
+// Script commands that skip what a finger would take long to do: the run to the next stage, and a
+// level's end won or lost on the spot.
+void Game::RegisterDeveloperActions(engine::DeveloperActions& actions) {
+    auto onMachine = [this](std::string (GlobalStateMachine::*step)()) {
+        return [this, step] {
+            return _globalStateMachine != nullptr ? ((*_globalStateMachine).*step)()
+                                                  : std::string("the game has not started");
+        };
+    };
+    _developerActions.clear();
+    _developerActions.push_back(actions.Register("next-stage", onMachine(&GlobalStateMachine::RunToNextStage)));
+    _developerActions.push_back(actions.Register("win-level", onMachine(&GlobalStateMachine::WinLevel)));
+    _developerActions.push_back(actions.Register("lose-level", onMachine(&GlobalStateMachine::LoseLevel)));
 }
 
 void Game::RegisterStateConditions() {

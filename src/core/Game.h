@@ -18,6 +18,7 @@
 #include "services/FlowAnalytics.h"
 
 namespace engine {
+class DeveloperActions;
 class Text;
 }
 
@@ -96,6 +97,7 @@ private:
     void CreateGlobalStateMachine(UIRootCanvas& uiRoot);
 
     void SubscribeToConfigUpdate();
+    void RegisterDeveloperActions(engine::DeveloperActions& actions);
 
     // Before the machine, which keeps a pointer to it.
     FlowAnalytics _analytics;
@@ -106,7 +108,7 @@ private:
     engine::Handle<RemoteConfig> _remoteConfig;
     engine::SubscriptionToken _configUpdate;
     engine::Subscription _fpsSection;
-    engine::Subscription _nextStageAction;
+    std::vector<engine::Subscription> _developerActions;
 };
 
 }  // namespace Tarnwick

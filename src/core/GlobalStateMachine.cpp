@@ -7,6 +7,7 @@
 
 #include "combat/CameraMover.h"
 #include "combat/CharacterTarget.h"
+#include "combat/EnemyController.h"
 #include "combat/LevelCharacter.h"
 #include "combat/LevelDesignController.h"
 #include "combat/LevelEnemies.h"
@@ -34,6 +35,7 @@
 #include "merge/Merger.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBox.h"
+#include "persistence/SaveBoxLoader.h"
 #include "screens/Curtain.h"
 #include "screens/UIRootCanvas.h"
 
@@ -47,7 +49,7 @@ GlobalStateMachine::GlobalStateMachine(LevelManager& levelManager, Game& game,
                                        engine::Handle<CameraMover> cameraMover, UIRootCanvas& uiRoot,
                                        SaveBox& mainSB, const GameConfigs& gameConfigs,
                                        LevelStartPieces pieces)
-    : _game(game), _pieces(pieces) {
+    : _game(game), _mainSB(mainSB), _pieces(pieces) {
     uiRoot.Init(*this, gameConfigs, mainSB, cameraMover ? cameraMover->UICamera.Get() : nullptr);
     _statesData.CameraMover = cameraMover;
     CreateMerger(uiRoot, mainSB, gameConfigs);
@@ -75,8 +77,8 @@ void GlobalStateMachine::AddStates(LevelManager& levelManager, UIRootCanvas& uiR
     AddShootState(uiRoot, mainSB, gameConfigs);
     AddState(std::make_unique<MergeState>(*this, gameConfigs, uiRoot));
     AddState(std::make_unique<CharacterRunState>(*this, uiRoot, gameConfigs, _game));
-    AddState(std::make_unique<WinState>());
-    AddState(std::make_unique<LoseState>());
+    AddState(std::make_unique<WinState>(*this, uiRoot, gameConfigs, mainSB));
+    AddState(std::make_unique<LoseState>(*this, uiRoot, gameConfigs, mainSB));
 }
 
 // The fight turns and fires the character through the combat's view of it; a screen root outside an
@@ -135,6 +137,60 @@ std::string GlobalStateMachine::RunToNextStage() {
     level->CurrentPlayerStage = static_cast<std::int32_t>(next);
     Enter<CharacterRunState>();
     return {};
+}
+
+std::string GlobalStateMachine::LevelEndRefusal() const {
+    if (!_statesData.LevelController || !_statesData.PlayerCharacter) {
+        return "no level with a character is loaded";
+    }
+    if (_statesData.IsLevelEnded) {
+        return fmt::format("the level is over already ({})", ActiveStateName());
+    }
+    return {};
+}
+
+std::string GlobalStateMachine::WinLevel() {
+    if (std::string refusal = LevelEndRefusal(); !refusal.empty()) {
+        return refusal;
+    }
+    StopLevelEnemies();
+    _statesData.IsLevelEnded = true;
+    Enter<WinState>();
+    return {};
+}
+
+std::string GlobalStateMachine::LoseLevel() {
+    if (std::string refusal = LevelEndRefusal(); !refusal.empty()) {
+        return refusal;
+    }
+    PlayerCharacterContainer& character = *_statesData.PlayerCharacter;
+    character.TakeDamage(character.Health().CurrentHealth(), false);
+    if (!_statesData.IsLevelEnded) {
+        return "the character cannot die (IsCanPlayerDead is off)";
+    }
+    return {};
+}
+
+// The zombies already destroyed with their scene are skipped.
+void GlobalStateMachine::StopLevelEnemies() {
+    if (LevelDesignController* level = _statesData.LevelController.Get()) {
+        level->StopSpawn();
+    }
+    for (const auto& enemy : _statesData.EnemiesOnScene) {
+        if (EnemyController* zombie = enemy.Get()) {
+            zombie->Deactivate();
+        }
+    }
+}
+
+void GlobalStateMachine::SaveProgress() {
+    engine::Engine* engine = _game.GetEngine();
+    if (engine == nullptr || engine->Storage() == nullptr) {
+        return;
+    }
+    if (auto result = SaveBoxLoader::Write(*engine->Storage(), _mainSB); !result.ok) {
+        Loom::A::Error(result.error, kSender);
+    }
 }
 
 void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {

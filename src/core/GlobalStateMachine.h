@@ -64,6 +64,16 @@ public:
     // to the next end point. Returns why it cannot (no level, the last stage, a run under way), or
     // an empty text.
     std::string RunToNextStage();
+    // What clearing the last stage does, as a developer aid: the zombies still standing stop and
+    // the level is won. Returns why it cannot (no level, the level over already), or an empty text.
+    std::string WinLevel();
+    // What the character's death does, as a developer aid: the character takes a killing blow.
+    // Returns why it cannot (no character, the level over already, a character that cannot die).
+    std::string LoseLevel();
+    // The level is over: no zombie joins the wave any more and those standing stop where they are.
+    void StopLevelEnemies();
+    // Writes the saved state whole; a failure is logged.
+    void SaveProgress();
 
 protected:
     IExitableState* FlowState(std::string_view typeName) const override { return GetStateNamed(typeName); }
@@ -80,7 +90,11 @@ private:
     void CreateEnemies(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
     void CreateLevelCharacter(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs);
 
+    // Why the level cannot end now, or an empty text.
+    std::string LevelEndRefusal() const;
+
     Game& _game;
+    SaveBox& _mainSB;
     LevelStartPieces _pieces;
     BetweenStatesData _statesData;
     std::unique_ptr<Merger> _merger;

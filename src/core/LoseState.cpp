@@ -1,8 +1,38 @@
 #include "core/LoseState.h"
 
+#include "core/GlobalStateMachine.h"
+#include "core/LosePanel.h"
+#include "core/flow/IGameAnalytics.h"
+#include "data/CoinsController.h"
+#include "data/GameConfigs.h"
+#include "framework/core/LoomDelayed.h"
+#include "persistence/SaveBox.h"
+#include "screens/UIRootCanvas.h"
+
 namespace Tarnwick {
 
-// Nothing happens here yet: the flow reaches this state and stays in it.
-void LoseState::Enter() {}
+void LoseState::Enter() {
+    _uiRoot.DeactivatePanels();
+    _mainSB.isLoseOnLastLevel = true;
+    _globalSM.SaveProgress();
+    if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
+        analytics->LevelFailed(_mainSB.displayLevelIndex);
+    }
+    _globalSM.StopLevelEnemies();
+    if (CoinsController* coins = _globalSM.StatesData().CoinsController) {
+        coins->GrabAllCoins([this] { ShowPanelLater(); });
+    } else {
+        ShowPanelLater();
+    }
+}
+
+// A developer aid may have moved the flow on during the pause.
+void LoseState::ShowPanelLater() {
+    Loom::LoomDelayed::Call(_gameConfigs.TimeBeforeLosePanel, [this] {
+        if (_globalSM.IsActive("LoseState")) {
+            _uiRoot.EnablePanel<LosePanel>();
+        }
+    });
+}
 
 }  // namespace Tarnwick

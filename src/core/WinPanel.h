@@ -1,13 +1,24 @@
 #pragma once
 
-#include "screens/UICanvasPanel.h"
+#include "core/ResultPanel.h"
+#include "engine/scene/TemplateCopy.h"
 
 namespace Tarnwick {
 
-// The victory screen: the level's reward and the way on to the next level.
-class WinPanel : public UICanvasPanel {
+// The victory screen: the number of the level to come and the way on to it.
+class WinPanel : public ResultPanel {
+public:
+    WinPanel() = default;
+    WinPanel(const WinPanel& original, engine::TemplateCopy);
+
+    static void DeclareFields(engine::FieldList<WinPanel>& fields);
+
 protected:
-    void LocalInit() override {}
+    engine::Button* PanelButton() const override;
+    LevelLoadingType NextLoading() const override { return LevelLoadingType::Next; }
+
+private:
+    engine::Handle<engine::Button> _nextLevelButton;
 };
 
 }  // namespace Tarnwick

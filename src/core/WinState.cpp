@@ -1,8 +1,35 @@
 #include "core/WinState.h"
 
+#include "combat/LevelDesignController.h"
+#include "core/GlobalStateMachine.h"
+#include "core/WinPanel.h"
+#include "core/flow/IGameAnalytics.h"
+#include "data/GameConfigs.h"
+#include "framework/core/LoomDelayed.h"
+#include "persistence/SaveBox.h"
+#include "screens/UIRootCanvas.h"
+
 namespace Tarnwick {
 
-// Nothing happens here yet: the flow reaches this state and stays in it.
-void WinState::Enter() {}
+// Analytics get the number of the level just won, before it is raised.
+void WinState::Enter() {
+    _mainSB.isLoseOnLastLevel = false;
+    if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
+        analytics->LevelCompleted(_mainSB.displayLevelIndex);
+    }
+    _mainSB.levelIndex += 1;
+    _mainSB.displayLevelIndex += 1;
+    _globalSM.SaveProgress();
+    if (LevelDesignController* level = _globalSM.StatesData().LevelController.Get()) {
+        level->SaveNewWavesAmount();
+    }
+    _uiRoot.DeactivatePanels();
+    // A developer aid may have moved the flow on during the pause.
+    Loom::LoomDelayed::Call(_gameConfigs.TimeBeforeWinPanel, [this] {
+        if (_globalSM.IsActive("WinState")) {
+            _uiRoot.EnablePanel<WinPanel>();
+        }
+    });
+}
 
 }  // namespace Tarnwick

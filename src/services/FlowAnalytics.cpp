@@ -12,4 +12,12 @@ void FlowAnalytics::LevelStarted(int displayLevelIndex) {
     StatsWrapper::LevelStarted(displayLevelIndex);
 }
 
+void FlowAnalytics::LevelCompleted(int displayLevelIndex) {
+    StatsWrapper::LevelCompleted(displayLevelIndex);
+}
+
+void FlowAnalytics::LevelFailed(int displayLevelIndex) {
+    StatsWrapper::LevelFailed(displayLevelIndex);
+}
+
 }  // namespace Tarnwick

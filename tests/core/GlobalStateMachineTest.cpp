@@ -128,6 +128,12 @@ public:
     void LevelStarted(int displayLevelIndex) override {
         steps.push_back("LevelStarted " + std::to_string(displayLevelIndex));
     }
+    void LevelCompleted(int displayLevelIndex) override {
+        steps.push_back("LevelCompleted " + std::to_string(displayLevelIndex));
+    }
+    void LevelFailed(int displayLevelIndex) override {
+        steps.push_back("LevelFailed " + std::to_string(displayLevelIndex));
+    }
 
     std::vector<std::string> steps;
     engine::Node* character = nullptr;

@@ -101,7 +101,10 @@ TEST(FightRunTest, ZombiesThatReachTheCharacterKillIt) {
     EXPECT_EQ(lost["state"], "LoseState");
     EXPECT_TRUE(lost["player"]["dead"].get<bool>());
     EXPECT_GT(lost["wave"]["alive"].get<int>(), 0);
-    EXPECT_EQ(SavedCoins(dir), kStageReward);
+    // The defeat collects what the second stage's dead dropped, so the save holds more than the
+    // first stage's reward and less than both stages'.
+    EXPECT_GT(SavedCoins(dir), kStageReward);
+    EXPECT_LT(SavedCoins(dir), 2 * kStageReward);
 }
 
 }  // namespace
