@@ -1,13 +1,13 @@
 // Level 1 fought through the real program by a scripted finger, from the lobby to the last stage:
 // the finger sweeps the view across the street in front of the character while holding, and the
-// dumps and the save file say what came of it. The zombies' paths follow from the seed, so the same
-// sweeps meet the same zombies on every run.
+// dumps and the save file say what came of it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <fmt/format.h>
 
+#include "e2e/FightScript.h"
 #include "e2e/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -15,46 +15,13 @@
 namespace zm::test {
 namespace {
 
-// From the lobby through the tutorial's purchase and merge to the fight.
-constexpr const char* kToTheFight =
-    "until LobbyState\nwait 1.2\ntap StartButton\nuntil MergeState\nwait 1\ntap BuyButton\nwait 0.5\n"
-    "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\ntap PlayButton\nuntil ShootState\nwait 0.5\n";
 // Each stage of the first level pays 12 coins at the purchase price after the tutorial.
 constexpr int kStageReward = 12;
 
-// One press held while the finger moves by each offset in turn; it comes back to where it went down
-// before lifting, so the next press starts from the same view.
-std::string Press(int dy, const std::vector<int>& dxs, float hold) {
-    std::string script = "down 270 600\nframes 2\n";
-    for (int dx : dxs) {
-        script += fmt::format("move {} {}\nhold {}\n", 270 + dx, 600 + dy, hold);
-    }
-    return script + "move 270 600\nframes 3\nup 270 600\nframes 2\n";
-}
-
-// Low across the street and back, where the zombies stop in front of the character.
-std::string Sweep(int sweep) {
-    std::vector<int> dxs;
-    for (int dx = -230; dx <= 100; dx += 22) {
-        dxs.push_back(dx);
-    }
-    for (int dx = 100; dx >= -230; dx -= 22) {
-        dxs.push_back(dx);
-    }
-    const int pitches[] = {-170, -200, -140};
-    return Press(pitches[sweep % 3], dxs, 0.35f);
-}
-
-// Two sweeps clear the first stage; on the second the finger first holds on the lane the zombies
-// come down (`lane` pixels left of the view's centre, 70 below), then sweeps.
 std::string Level(int lane, const TempDir& dir) {
-    std::string script = kToTheFight + Sweep(0) + Sweep(1);
-    script += fmt::format("dump {}\nuntil ShootState 30\nwait 0.3\n", (dir.Path() / "first.json").string());
-    script += Press(-70, {-lane}, 8.0f);
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        script += Sweep(sweep);
-    }
-    return script + fmt::format("dump {}\n", (dir.Path() / "second.json").string());
+    const std::string firstDump = fmt::format("dump {}\n", (dir.Path() / "first.json").string());
+    return FightScript::FirstLevel(lane, firstDump) +
+           fmt::format("dump {}\n", (dir.Path() / "second.json").string());
 }
 
 GameRun Play(const std::string& script, const TempDir& dir) {
