@@ -11,11 +11,6 @@
 
 #include "support/AllocationCount.h"
 
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,25 +25,24 @@
 #include "engine/anim/RigBuilder.h"
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/math/Quaternions.h"
-#include "engine/nav/NavGeometry.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationWorld.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/RawCrowd.h"
+#include "support/RawHitZones.h"
+#include "support/Timing.h"
 #include "support/ZombieContent.h"
 
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using Clock = zm::bench::Timing::Clock;
+using zm::bench::Timing;
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr const char* kLevel = "scenes/levels/Level01.json";
@@ -73,20 +67,12 @@ glm::vec3 StartOf(int zombie) {
     return {20.0f + static_cast<float>(zombie / 5) * 1.2f, 0.0f, -2.0f + static_cast<float>(zombie % 5)};
 }
 
-double Microseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
-double Median(std::vector<double> samples) {
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
 // The engine's side: the level, the walking zombies and the aiming player, stepped by RunFrame.
 class FightScene {
 public:
     FightScene() {
+        runtime = zm::bench::ZombieContent::Get().RuntimeFor(engine.Scenes());
+        engine.SetContent(runtime.get());
         Scene& level = engine.Scenes().CreateScene("Level01", 1);
         std::unique_ptr<Node> environment = zm::bench::ZombieContent::Get().LevelRoot(kLevel, "Environment");
         surface = environment->GetComponent<NavMeshSurface>();
@@ -122,7 +108,8 @@ public:
     // its hit zones in the physics world, the player's graph playing and its rig holding the aim
     // and the grip.
     void CheckComplete() {
-        if (engine.Navigation().AgentCount() != kZombies ||
+        // The player's own agent stands in the crowd too.
+        if (engine.Navigation().AgentCount() < kZombies ||
             !std::all_of(agents.begin(), agents.end(),
                          [](const NavMeshAgent* a) { return a->IsOnNavMesh(); })) {
             Fail("the zombies did not all join the crowd");
@@ -143,6 +130,8 @@ public:
         }
     }
 
+    // Before the engine, whose objects reach it until they are released.
+    std::unique_ptr<RuntimeContent> runtime;
     Engine engine;
     const NavMeshSurface* surface = nullptr;
     std::vector<NavMeshAgent*> agents;
@@ -158,8 +147,9 @@ private:
         const Node& original = zm::bench::ZombieContent::Get().Zombie(static_cast<std::size_t>(index));
         Node& zombie =
             engine.Scenes().Instantiate(original, StartOf(index), Quaternions::Euler(0.0f, -90.0f, 0.0f));
-        // The templates walk through their controller; here the agent is given in code.
-        auto& agent = zombie.AddComponent<NavMeshAgent>();
+        // The templates' own agent, walked here by the benchmark rather than by their controller.
+        auto* found = zombie.GetComponent<NavMeshAgent>();
+        auto& agent = found != nullptr ? *found : zombie.AddComponent<NavMeshAgent>();
         agent.speed = 1.5f;
         agents.push_back(&agent);
         Animator* animator = zombie.GetComponentInChildren<Animator>();
@@ -204,126 +194,32 @@ private:
 // world holding the same solids, placed where the engine's frame left the hit zones.
 class RawFrame {
 public:
-    explicit RawFrame(const FightScene& scene) {
-        NavGeometry geometry;
-        scene.surface->CollectGeometry(geometry);
-        NavMeshBuildResult built = NavMeshBuilder::Build(geometry, scene.surface->Settings());
-        if (built.mesh == nullptr) {
-            Fail("the level's mesh did not build: " + built.problem);
+    explicit RawFrame(const FightScene& scene) : _crowd(*scene.surface), _zones(scene.zones) {
+        for (std::size_t i = 0; i < scene.agents.size(); ++i) {
+            _agents.push_back(_crowd.Add(*scene.agents[i], StartOf(static_cast<int>(i))));
         }
-        _mesh = std::move(built.mesh);
-        MakeCrowd(scene.agents);
-        MakeZones(scene.zones);
     }
-
-    ~RawFrame() {
-        for (auto& object : _objects) {
-            _world.removeCollisionObject(object.get());
-        }
-        dtFreeCrowd(_crowd);
-        dtFreeNavMeshQuery(_query);
-    }
-
-    RawFrame(const RawFrame&) = delete;
-    RawFrame& operator=(const RawFrame&) = delete;
 
     void WalkAll(const glm::vec3& target) {
-        const float point[3] = {target.x, target.y, target.z};
-        const float search[3] = {4.0f, 4.0f, 4.0f};
-        dtPolyRef polygon = 0;
-        float nearest[3];
-        if (dtStatusFailed(_query->findNearestPoly(point, search, _crowd->getFilter(0), &polygon, nearest)) ||
-            polygon == 0) {
-            Fail("no mesh near the crowd's destination");
-        }
         for (int index : _agents) {
-            _crowd->requestMoveTarget(index, polygon, nearest);
+            _crowd.Walk(index, target);
         }
     }
 
     // Copies the hit zones' poses out of the scene (not timed); returns how many changed.
-    std::size_t TakePoses(const std::vector<Collider*>& zones) {
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i < zones.size(); ++i) {
-            const btTransform pose = PoseOf(*zones[i]);
-            changed += pose == _poses[i] ? 0 : 1;
-            _poses[i] = pose;
-        }
-        return changed;
-    }
-
-    void StepCrowd(float deltaTime) { _crowd->update(deltaTime, nullptr); }
-
-    void PlaceZones() {
-        for (std::size_t i = 0; i < _objects.size(); ++i) {
-            _objects[i]->setWorldTransform(_poses[i]);
-        }
-        _world.updateAabbs();
-    }
+    std::size_t TakePoses() { return _zones.TakePoses(); }
+    void StepCrowd(float deltaTime) { _crowd.Step(deltaTime); }
+    void PlaceZones() { _zones.PlaceZones(); }
 
     int ActiveAgents() const {
-        int active = 0;
-        for (int index : _agents) {
-            active += _crowd->getAgent(index)->active ? 1 : 0;
-        }
-        return active;
+        return static_cast<int>(
+            std::count_if(_agents.begin(), _agents.end(), [this](int index) { return _crowd.IsActive(index); }));
     }
 
 private:
-    static btTransform PoseOf(const Collider& zone) {
-        const Node& node = zone.GetNode();
-        const glm::quat rotation = node.Rotation();
-        const glm::vec3 position = node.Position() + rotation * (zone.center * node.LossyScale());
-        return btTransform(bullet::ToBullet(rotation), bullet::ToBullet(position));
-    }
-
-    // Sized and tuned as the engine's crowd is, its agents asked for what the zombies' walking agents are.
-    void MakeCrowd(const std::vector<NavMeshAgent*>& agents) {
-        _query = dtAllocNavMeshQuery();
-        _query->init(&_mesh->Detour(), 2048);
-        _crowd = dtAllocCrowd();
-        NavigationWorld::InitCrowd(*_crowd, _mesh->Detour());
-        for (std::size_t i = 0; i < agents.size(); ++i) {
-            dtCrowdAgentParams params{};
-            NavigationWorld::WalkingParameters(*agents[i], params);
-            const glm::vec3 start = StartOf(static_cast<int>(i));
-            const float position[3] = {start.x, start.y, start.z};
-            const int index = _crowd->addAgent(position, &params);
-            if (index < 0) {
-                Fail("the raw crowd took no agent");
-            }
-            _agents.push_back(index);
-        }
-    }
-
-    void MakeZones(const std::vector<Collider*>& zones) {
-        _broadphase.m_deferedcollide = true;
-        _poses.resize(zones.size());
-        for (std::size_t i = 0; i < zones.size(); ++i) {
-            const Collider& zone = *zones[i];
-            _shapes.push_back(zone.ShapeFor(zone.GetNode().LossyScale()).MakeBulletShape());
-            auto object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(_shapes.back().get());
-            object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            _poses[i] = PoseOf(zone);
-            object->setWorldTransform(_poses[i]);
-            _world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
-                                      btBroadphaseProxy::DefaultFilter);
-            _objects.push_back(std::move(object));
-        }
-    }
-
-    std::unique_ptr<NavMesh> _mesh;
-    dtNavMeshQuery* _query = nullptr;
-    dtCrowd* _crowd = nullptr;
+    zm::bench::RawCrowd _crowd;
+    zm::bench::RawHitZones _zones;
     std::vector<int> _agents;
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btCollisionWorld _world{&_dispatcher, &_broadphase, &_configuration};
-    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> _objects;
-    std::vector<btTransform> _poses;
 };
 
 // Per-frame times of the three timed parts, kept apart so that medians can be taken.
@@ -360,7 +256,7 @@ void BM_FightFrameAgainstRawWork(benchmark::State& state) {
     for (; frame < kWarmUpFrames; ++frame) {
         scene.MoveAim(frame);
         scene.engine.RunFrame(kFrameTime);
-        moved = raw.TakePoses(scene.zones);
+        moved = raw.TakePoses();
         raw.StepCrowd(kFrameTime);
         raw.PlaceZones();
     }
@@ -380,30 +276,30 @@ void BM_FightFrameAgainstRawWork(benchmark::State& state) {
         scene.engine.RunFrame(kFrameTime);
         const Clock::time_point engineDone = Clock::now();
         allocations += zm::test::AllocationCount() - before;
-        raw.TakePoses(scene.zones);
+        raw.TakePoses();
         const Clock::time_point rawStart = Clock::now();
         raw.StepCrowd(kFrameTime);
         const Clock::time_point crowdDone = Clock::now();
         raw.PlaceZones();
         const Clock::time_point rawDone = Clock::now();
-        state.SetIterationTime(Microseconds(start, engineDone) * 1e-6);
-        samples.Add(Microseconds(start, engineDone), Microseconds(rawStart, crowdDone),
-                    Microseconds(crowdDone, rawDone));
+        state.SetIterationTime(Timing::Microseconds(start, engineDone) * 1e-6);
+        samples.Add(Timing::Microseconds(start, engineDone), Timing::Microseconds(rawStart, crowdDone),
+                    Timing::Microseconds(crowdDone, rawDone));
         if (++frame % kFramesPerLeg == 0) {
             towardPlayer = !towardPlayer;
             scene.WalkAll(towardPlayer ? kPlayerPoint : kFarEnd);
             raw.WalkAll(towardPlayer ? kPlayerPoint : kFarEnd);
         }
     }
-    const double engineMedian = Median(samples.engine);
-    const double rawMedian = Median(samples.raw);
+    const double engineMedian = Timing::Median(samples.engine);
+    const double rawMedian = Timing::Median(samples.raw);
     state.counters["agents"] = kZombies;
     state.counters["colliders"] = static_cast<double>(scene.zones.size());
     state.counters["animators"] = static_cast<double>(scene.engine.Animation().AnimatorCount());
     state.counters["engine_us"] = engineMedian;
     state.counters["raw_us"] = rawMedian;
-    state.counters["raw_crowd_us"] = Median(samples.crowd);
-    state.counters["raw_zones_us"] = Median(samples.zones);
+    state.counters["raw_crowd_us"] = Timing::Median(samples.crowd);
+    state.counters["raw_zones_us"] = Timing::Median(samples.zones);
     state.counters["ratio"] = engineMedian / rawMedian;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

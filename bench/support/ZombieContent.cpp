@@ -51,6 +51,11 @@ ZombieContent::ZombieContent()
             Fail(std::string("cannot read ") + kZombieTemplates[i] + ": " + _report.ToString());
         }
     }
+    // What the zombies instantiate as they wake (their skins, effects, health bars) is found among
+    // the templates already read, as the game reads them all before it starts.
+    for (const std::string& path : _root.ListFiles("templates", ".json")) {
+        _templates.Get(path, _report);
+    }
     if (_report.HasErrors()) {
         Fail(_report.ToString());
     }
@@ -80,6 +85,10 @@ std::unique_ptr<engine::Node> ZombieContent::LevelRoot(const char* level, const 
         }
     }
     Fail(std::string(level) + " has no root named " + rootName);
+}
+
+std::unique_ptr<engine::RuntimeContent> ZombieContent::RuntimeFor(engine::SceneManager& scenes) const {
+    return std::make_unique<engine::RuntimeContent>(scenes, _templates, _data.Records());
 }
 
 engine::LayerNames ZombieContent::LoadLayers() {

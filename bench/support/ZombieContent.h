@@ -8,6 +8,7 @@
 #include "engine/content/ContentReport.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LayerNames.h"
+#include "engine/content/RuntimeContent.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/scene/Node.h"
 
@@ -26,6 +27,9 @@ public:
     const engine::Node& Template(const char* path);
     // A fresh copy of the root named `rootName` of the scene file `level`, as the file has it.
     std::unique_ptr<engine::Node> LevelRoot(const char* level, const char* rootName);
+    // What an engine over `scenes` instantiates from at run time: a zombie wakes into one of its
+    // kind's skins through it. It must outlive the engine's objects.
+    std::unique_ptr<engine::RuntimeContent> RuntimeFor(engine::SceneManager& scenes) const;
 
 private:
     ZombieContent();
