@@ -323,6 +323,7 @@ void ShootState::Shoot() {
     const int pellets = _currentWeaponData != nullptr ? _currentWeaponData->ShotFractionAmount : 0;
     bool anyHit = false;
     std::weak_ptr<bool> alive = _alive;
+    _lastShotRays.clear();
     for (int i = 0; i < pellets; ++i) {
         ShotResult shot = CastSpreadRay();
         if (shot.zone == nullptr) {
@@ -374,6 +375,7 @@ ShootState::ShotResult ShootState::CastSpreadRay() {
     const float y = random.Range(-spread, spread);
     const float z = random.Range(-spread, spread);
     result.direction = engine::Quaternions::Euler(x, y, z) * camera->Forward();
+    _lastShotRays.push_back({camera->Position(), result.direction});
     _rayHits.clear();
     GetEngine()->Physics().RaycastAll(camera->Position(), result.direction, _rayHits,
                                       std::numeric_limits<float>::infinity(), _gameConfigs.ShootTriggerLayer);

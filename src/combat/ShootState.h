@@ -52,6 +52,11 @@ public:
         engine::RaycastHit hit;
         glm::vec3 direction{0.0f};
     };
+    // One pellet's ray of the last shot, as it was cast.
+    struct PelletRay {
+        glm::vec3 origin{0.0f};
+        glm::vec3 direction{0.0f};
+    };
 
     ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas& uiRoot, SaveBox& mainSB,
                IShooter& shooter);
@@ -67,6 +72,8 @@ public:
     int Shots() const { return _shots; }
     int Hits() const { return _hits; }
     bool IsShowingTutorial() const { return _isShowingTutorial; }
+    // The rays of the last shot's pellets, so that a benchmark can cast the same rays again.
+    const std::vector<PelletRay>& LastShotRays() const { return _lastShotRays; }
 
 private:
     engine::Engine* GetEngine() const;
@@ -116,6 +123,7 @@ private:
     int _hits = 0;
     std::vector<engine::RaycastHit> _rayHits;
     std::vector<IShootable*> _rayZones;
+    std::vector<PelletRay> _lastShotRays;
     // Pending pellets and continuations hold this; a state is never destroyed while the game runs,
     // but a test's may be.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
