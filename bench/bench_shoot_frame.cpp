@@ -232,8 +232,13 @@ public:
 
     // Stops the program unless the scene is the whole fight: thirty zombies awake, walking, alive
     // and on the mesh with their zones in the world, the character in its aiming state with the
-    // shotgun, and the state firing with pellets that find zones.
+    // shotgun, the state firing with pellets that find zones, and no error in the game's log.
     void CheckComplete(int shotsBefore, int hitsBefore) const {
+        for (const CapturingLogSink::Record& record : _log.Records()) {
+            if (record.Severity == LogSeverity::Error) {
+                Fail("the game logged an error: " + record.Text);
+            }
+        }
         int walking = 0;
         for (const EnemyController* zombie : _zombies) {
             const NavMeshAgent* agent = zombie->GetNode().GetComponent<NavMeshAgent>();

@@ -25,7 +25,7 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _pausedSection =
         _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
     _hapticsSection = _dumpSections.Register("haptics", [this] { return _haptics.RecordedCallsJson(); });
-    _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes);
+    _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes, *this);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
     AddPhaseHook(FramePhase::AfterLate, [this] { _uiEvents->DeliverReleaseExits(); });
     _animation = std::make_unique<AnimationSystem>(_time);

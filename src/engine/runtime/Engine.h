@@ -123,7 +123,13 @@ public:
     void QueueDestroy(Object& object);
     // Called by nodes, components and scenes when the set of active components or their hierarchy
     // order may have changed; the ordered lists are collected again before the next phase walks them.
-    void InvalidateCollectedComponents() { _collectedStale = true; }
+    void InvalidateCollectedComponents() {
+        _collectedStale = true;
+        ++_hierarchyVersion;
+    }
+    // Changes whenever the lists would be collected again, so that others who keep what they found
+    // in the hierarchy (the UI's canvases) know when to look again.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
     // How many times the ordered lists were collected since the engine started: a steady scene keeps
     // its lists, so this stays put from frame to frame.
     std::size_t CollectionCount() const { return _collectionCount; }
@@ -174,6 +180,7 @@ private:
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
     bool _collectedStale = true;
+    std::uint64_t _hierarchyVersion = 0;
     bool _collectedAllStarted = false;
     std::size_t _collectionCount = 0;
     std::vector<Handle<Object>> _pendingDestroy;

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/IPointerHandler.h"
 
 namespace engine {
 
-PointerEventSystem::PointerEventSystem(const Input& input, const SceneManager& scenes)
-    : _input(input), _scenes(scenes) {
+PointerEventSystem::PointerEventSystem(const Input& input, const SceneManager& scenes, const Engine& engine)
+    : _input(input), _scenes(scenes), _engine(engine) {
     _hits.reserve(16);
     _chain.reserve(16);
     _entered.reserve(16);
@@ -50,7 +51,7 @@ bool PointerEventSystem::IsEntered(const Node& node) const {
 }
 
 void PointerEventSystem::ElementsAt(const glm::vec2& screen, std::vector<Node*>& hits) {
-    _raycaster.RaycastAll(_scenes, screen, _dragged.Get(), hits);
+    _raycaster.RaycastAll(_scenes, _engine.HierarchyVersion(), screen, _dragged.Get(), hits);
 }
 
 void PointerEventSystem::Press(const glm::vec2& position) {
@@ -93,7 +94,7 @@ void PointerEventSystem::Release(const glm::vec2& position) {
 
 Node* PointerEventSystem::HitAt(const glm::vec2& position) {
     _lastPosition = position;
-    _raycaster.RaycastAll(_scenes, position, _dragged.Get(), _hits);
+    _raycaster.RaycastAll(_scenes, _engine.HierarchyVersion(), position, _dragged.Get(), _hits);
     return _hits.empty() ? nullptr : _hits.front();
 }
 

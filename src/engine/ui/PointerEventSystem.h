@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class Engine;
 class IPointerHandler;
 class Input;
 class Node;
@@ -28,7 +29,8 @@ class SceneManager;
 // is above the element under the finger on release.
 class PointerEventSystem {
 public:
-    PointerEventSystem(const Input& input, const SceneManager& scenes);
+    // `engine` says when the hierarchy changed, so the canvases are looked for again only then.
+    PointerEventSystem(const Input& input, const SceneManager& scenes, const Engine& engine);
 
     void ProcessInput();
     void DeliverReleaseExits();
@@ -65,6 +67,7 @@ private:
 
     const Input& _input;
     const SceneManager& _scenes;
+    const Engine& _engine;
     UiRaycaster _raycaster;
     std::vector<Node*> _hits;
     std::vector<Node*> _chain;

@@ -46,13 +46,32 @@ bool UiRaycaster::IsRaycastTarget(const Node& node) {
     return false;
 }
 
-void UiRaycaster::RaycastAll(const SceneManager& scenes, const glm::vec2& screen, const Node* excluded,
-                             std::vector<Node*>& hits) {
+void UiRaycaster::RaycastAll(const SceneManager& scenes, std::uint64_t hierarchyVersion, const glm::vec2& screen,
+                             const Node* excluded, std::vector<Node*>& hits) {
     hits.clear();
+    if (!_collected || hierarchyVersion != _collectedVersion) {
+        _candidates.clear();
+        for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
+            for (const auto& root : scenes.SceneAt(s).Roots()) {
+                CollectCanvases(*root, false);
+            }
+        }
+        _collected = true;
+        _collectedVersion = hierarchyVersion;
+    }
     _canvases.clear();
-    for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
-        for (const auto& root : scenes.SceneAt(s).Roots()) {
-            CollectCanvases(*root, false);
+    for (const Candidate& candidate : _candidates) {
+        const Canvas* canvas = candidate.canvas.Get();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || canvas->GetNode().IsDestroyRequested()) {
+            continue;
+        }
+        const Canvas& root = canvas->RootCanvas();
+        const Camera* camera = canvas->WorldCamera();
+        const bool drawn = root.renderMode == CanvasRenderMode::ScreenSpaceCamera &&
+                           (camera == nullptr || camera->IsActiveAndEnabled());
+        if (drawn && (!candidate.insideCanvas || canvas->overrideSorting)) {
+            _canvases.push_back({canvas, camera, camera != nullptr ? camera->depth : kOverlayOrder,
+                                 canvas->EffectiveSortingOrder(), static_cast<std::uint32_t>(_canvases.size())});
         }
     }
     std::sort(_canvases.begin(), _canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
@@ -78,17 +97,8 @@ void UiRaycaster::CollectCanvases(const Node& node, bool insideCanvas) {
     if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) {
         return;
     }
-    if (const Canvas* canvas = node.GetComponent<Canvas>();
-        canvas != nullptr && canvas->IsActiveAndEnabled()) {
-        const Canvas& root = canvas->RootCanvas();
-        const Camera* camera = canvas->WorldCamera();
-        const bool drawn = root.renderMode == CanvasRenderMode::ScreenSpaceCamera &&
-                           (camera == nullptr || camera->IsActiveAndEnabled());
-        if (drawn && (!insideCanvas || canvas->overrideSorting)) {
-            _canvases.push_back({canvas, camera, camera != nullptr ? camera->depth : kOverlayOrder,
-                                 canvas->EffectiveSortingOrder(),
-                                 static_cast<std::uint32_t>(_canvases.size())});
-        }
+    if (Canvas* canvas = node.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
+        _candidates.push_back({Handle<Canvas>(canvas), insideCanvas});
         insideCanvas = true;
     }
     for (const auto& child : node.Children()) {

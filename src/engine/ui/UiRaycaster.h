@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/scene/Handle.h"
+
 namespace engine {
 
 class Camera;
@@ -18,11 +20,13 @@ class SceneManager;
 // elements, elements under a canvas group that does not block raycasts, and an excluded subtree
 // (the element being dragged) are passed over. World-space canvases take no pointer.
 //
-// The lists it keeps are reused, so a raycast in a steady scene allocates nothing.
+// The lists it keeps are reused, so a raycast in a steady scene allocates nothing. The canvases are
+// looked for in the whole hierarchy only when `hierarchyVersion` (Engine::HierarchyVersion) moved:
+// a finger held down raycasts every frame, and a level holds thousands of nodes and no canvas.
 class UiRaycaster {
 public:
-    void RaycastAll(const SceneManager& scenes, const glm::vec2& screen, const Node* excluded,
-                    std::vector<Node*>& hits);
+    void RaycastAll(const SceneManager& scenes, std::uint64_t hierarchyVersion, const glm::vec2& screen,
+                    const Node* excluded, std::vector<Node*>& hits);
 
     static bool IsRaycastTarget(const Node& node);
 
@@ -35,10 +39,20 @@ private:
         std::uint32_t sequence;
     };
 
+    // An active canvas found in the hierarchy, with whether an active canvas holds it; what may
+    // change without the hierarchy changing (render mode, sorting, the camera) is read per raycast.
+    struct Candidate {
+        Handle<Canvas> canvas;
+        bool insideCanvas;
+    };
+
     void CollectCanvases(const Node& node, bool insideCanvas);
     static void HitElements(Node& node, const CanvasEntry& canvas, const glm::vec2& screen,
                             const Node* excluded, std::vector<Node*>& hits);
 
+    std::vector<Candidate> _candidates;
+    std::uint64_t _collectedVersion = 0;
+    bool _collected = false;
     std::vector<CanvasEntry> _canvases;
     std::vector<Node*> _canvasHits;
 };

@@ -443,5 +443,36 @@ TEST(LiftedElementTest, ANestedCanvasThatSortsItselfDrawsAndTakesThePointerAtIts
     EXPECT_EQ(glm::vec2(ScreenRect::Of(*icon.GetComponent<RectTransform>()).center), glm::vec2(50.0f, 50.0f));
 }
 
+// The finger stays down over one place while a popup canvas comes, goes and comes back above it:
+// each change is seen by the next hit test, though the canvases are only looked for again when
+// the hierarchy changed.
+TEST(CanvasChangesTest, AHeldFingerSeesCanvasesAddedHiddenShownAndDestroyed) {
+    UiScreen screen;
+    UiScreen::AddElement(screen.AddCanvas("Screen").GetNode(), "Under", {0, 0});
+    auto topmost = [&] {
+        std::vector<Node*> under;
+        screen.engine.UiEvents().ElementsAt({50.0f, 50.0f}, under);
+        return under.empty() ? std::string("nothing") : under.front()->Name();
+    };
+    screen.Run({{Down(50, 50)}, {}});
+    EXPECT_EQ(topmost(), "Under");
+    Node& popup = screen.AddCanvas("Popup", 5).GetNode();
+    Node& over = UiScreen::AddElement(popup, "Over", {0, 0});
+    screen.Listen(over);
+    EXPECT_EQ(topmost(), "Over");
+    EXPECT_EQ(screen.Run({{}}), "enter Over");
+    popup.SetActive(false);
+    EXPECT_EQ(topmost(), "Under");
+    popup.SetActive(true);
+    popup.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(topmost(), "Under");
+    popup.GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(topmost(), "Over");
+    popup.Destroy();
+    EXPECT_EQ(topmost(), "Under");
+    screen.Run({{}, {}});
+    EXPECT_EQ(topmost(), "Under");
+}
+
 }  // namespace
 }  // namespace engine
