@@ -155,9 +155,40 @@ void Engine::CollectComponents() {
             CollectFrom(*root, sequence);
         }
     }
-    std::sort(_collected.begin(), _collected.end(), [](const Scheduled& a, const Scheduled& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    OrderCollected();
+}
+
+// Execution orders take a handful of values (the bootstrap's, the default, the canvases'), so one
+// stable pass per value costs far less than sorting the thousands of entries of a level each time a
+// shot's effects come and go; many values fall back to the sort.
+void Engine::OrderCollected() {
+    constexpr std::size_t kMostPasses = 8;
+    _collectedOrders.clear();
+    for (const Scheduled& entry : _collected) {
+        if (std::find(_collectedOrders.begin(), _collectedOrders.end(), entry.order) != _collectedOrders.end()) {
+            continue;
+        }
+        if (_collectedOrders.size() == kMostPasses) {
+            std::sort(_collected.begin(), _collected.end(), [](const Scheduled& a, const Scheduled& b) {
+                return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+            });
+            return;
+        }
+        _collectedOrders.push_back(entry.order);
+    }
+    if (_collectedOrders.size() < 2) {
+        return;
+    }
+    std::sort(_collectedOrders.begin(), _collectedOrders.end());
+    _collectedScratch.clear();
+    for (const int order : _collectedOrders) {
+        for (const Scheduled& entry : _collected) {
+            if (entry.order == order) {
+                _collectedScratch.push_back(entry);
+            }
+        }
+    }
+    _collected.swap(_collectedScratch);
 }
 
 void Engine::CollectFrom(Node& node, std::uint32_t& sequence) {

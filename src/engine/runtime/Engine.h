@@ -148,6 +148,8 @@ private:
     void PollInput();
     void RunFixedSteps();
     void CollectComponents();
+    // Puts the collected entries, which are in hierarchy order, in execution order, ties kept.
+    void OrderCollected();
     void CollectFrom(Node& node, std::uint32_t& sequence);
     void CallCollected(Call call);
     void ReleaseDestroyed();
@@ -179,6 +181,8 @@ private:
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
+    std::vector<Scheduled> _collectedScratch;
+    std::vector<int> _collectedOrders;
     bool _collectedStale = true;
     std::uint64_t _hierarchyVersion = 0;
     bool _collectedAllStarted = false;
