@@ -37,6 +37,7 @@
 #include "combat/PlayerCharacterContainer.h"
 #include "combat/ShootState.h"
 #include "combat/ShootableTrigger.h"
+#include "combat/ShootingPanel.h"
 #include "core/Game.h"
 #include "core/GlobalStateMachine.h"
 #include "data/GameConfigs.h"
@@ -52,6 +53,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/core/LoomDelayed.h"
 #include "framework/core/LoomEngine.h"
 #include "framework/inject/LoomInject.h"
 #include "framework/log/A.h"
@@ -267,6 +269,41 @@ public:
             Fail("a shot cast " + std::to_string(_fight->LastShotRays().size()) + " rays, not " +
                  std::to_string(kPellets));
         }
+    }
+
+    // The heap allocations of each thing the game makes for a shot, made once more through the
+    // game's own calls after the timed frames: the firing (its animation trigger, the recoil
+    // routine and the muzzle flash), a bullet trail, a pellet's delayed call, a damage number.
+    struct Creations {
+        std::size_t firing = 0;
+        std::size_t trail = 0;
+        std::size_t delayedCall = 0;
+        std::size_t damageNumber = 0;
+    };
+    Creations MeasureCreations() const {
+        auto count = [](auto&& make) {
+            const std::size_t before = zm::test::AllocationCount();
+            make();
+            return zm::test::AllocationCount() - before;
+        };
+        const glm::vec3 ahead = PlayerPoint() + glm::vec3(10.0f, 1.0f, 0.0f);
+        Tarnwick::ShootingPanel& panel = _game->GetUIRoot()->GetPanel<Tarnwick::ShootingPanel>();
+        Creations made;
+        made.firing = count([&] { _player->PlayFiringAnimation(); });
+        made.trail = count([&] { _player->CreateBulletTrail(ahead); });
+        made.delayedCall = count([&] {
+            // What the state hands over: itself, its liveness and the pellet's hit.
+            const Tarnwick::ShootState::ShotResult shot;
+            const std::weak_ptr<bool> alive;
+            const Tarnwick::ShootState* state = _fight;
+            Loom::LoomDelayed::Call(Tarnwick::ShootState::kPelletDelay, [state, alive, shot] {
+                benchmark::DoNotOptimize(state);
+                benchmark::DoNotOptimize(alive);
+                benchmark::DoNotOptimize(shot);
+            });
+        });
+        made.damageNumber = count([&] { panel.SpawnDamageNumber(7, ahead); });
+        return made;
     }
 
     // Every zombie's health together: it drops in a frame where pellets land.
@@ -560,7 +597,19 @@ void BM_ShootFrameAgainstRawWork(benchmark::State& state) {
     state.counters["shot_raw_us"] = Timing::Median(shot.raw);
     state.counters["landed_engine_us"] = Timing::Median(landed.engine);
     state.counters["landed_raw_us"] = Timing::Median(landed.raw);
+    state.counters["shot_frames"] = static_cast<double>(shot.frames);
+    state.counters["landed_frames"] = static_cast<double>(landed.frames);
+    state.counters["quiet_frames"] = static_cast<double>(quiet.frames);
+    // What a shot costs in the heap, fired and landed: the game's muzzle flash, trails, delayed
+    // pellet calls, damage numbers and hit effects, and the engine lists they grow.
+    state.counters["allocs_per_shot"] =
+        static_cast<double>(shot.allocations + landed.allocations) / static_cast<double>(shots);
     state.counters["allocs_quiet_frame"] = quiet.AllocationsPerFrame();
+    const BootedFight::Creations made = fight.MeasureCreations();
+    state.counters["allocs_firing"] = static_cast<double>(made.firing);
+    state.counters["allocs_trail"] = static_cast<double>(made.trail);
+    state.counters["allocs_delayed_call"] = static_cast<double>(made.delayedCall);
+    state.counters["allocs_damage_number"] = static_cast<double>(made.damageNumber);
     state.counters["allocs_shot_frame"] = shot.AllocationsPerFrame();
     state.counters["allocs_landed_frame"] = landed.AllocationsPerFrame();
     state.counters["allocs_per_frame"] = all.AllocationsPerFrame();
