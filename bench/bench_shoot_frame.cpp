@@ -76,7 +76,8 @@ constexpr std::array<const char*, 4> kKinds = {"templates/enemies/Walker.json", 
                                                "templates/enemies/Armored.json",
                                                "templates/enemies/Exploder.json"};
 // The zombies never die: in the benchmark's copy of the content their health is this many times
-// the shipped one, so every frame fights all thirty (the run lands some 30,000 damage in all).
+// the shipped one (well over a million each), so every frame fights all thirty; a run's pellets
+// deal some 6,000 in all.
 constexpr const char* kHealthMultiplier = "100000";
 // A zombie that comes this close to the character is put back at its start between two frames,
 // well before it would stop to hit (StoppingDistance 1.8) or burst, so all thirty always walk.
@@ -107,9 +108,12 @@ double Sum(const std::vector<double>& samples) {
 // read and checked as the program reads it.
 class ToughContent {
 public:
-    static app::GameContent& Get() {
-        static ToughContent content;
-        return *content._content;
+    static app::GameContent& Get() { return *Instance()._content; }
+    // A folder removed with the copy when the program ends, by a failure's exit too.
+    static std::filesystem::path ScratchFolder(const std::string& name) {
+        const std::filesystem::path folder = Instance()._directory / name;
+        std::filesystem::create_directories(folder);
+        return folder;
     }
 
     ~ToughContent() {
@@ -121,6 +125,11 @@ public:
     ToughContent& operator=(const ToughContent&) = delete;
 
 private:
+    static ToughContent& Instance() {
+        static ToughContent content;
+        return content;
+    }
+
     ToughContent() {
         const std::filesystem::path shipped(ZM_CONTENT_DIR);
         const std::filesystem::path configs = shipped / "configs/GameConfigs.json";
@@ -164,7 +173,7 @@ private:
 // down.
 class BootedFight {
 public:
-    BootedFight() : _storageDir(MakeStorageDir()) {
+    BootedFight() : _storageDir(ToughContent::ScratchFolder("save-" + std::to_string(++_boots))) {
         app::GameContent& content = ToughContent::Get();
         Loom::Core::LoomEngine::Reset();
         Loom::Inject::LoomInject::SetInjector(nullptr);
@@ -316,14 +325,6 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeStorageDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zm-bench-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            Fail("cannot create a temporary directory");
-        }
-        return pattern;
-    }
-
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             engine.RunFrame(kFrameTime);
@@ -412,6 +413,7 @@ private:
         }
     }
 
+    static inline int _boots = 0;
     // Before the engine, which may still reach them as it shuts down.
     std::filesystem::path _storageDir;
     CapturingLogSink _log;
