@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "e2e/FightScript.h"
+#include "support/FightScript.h"
 #include "e2e/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"

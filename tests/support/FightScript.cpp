@@ -1,4 +1,4 @@
-#include "e2e/FightScript.h"
+#include "support/FightScript.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,39 @@
+// The first level fought and won in a real window (ctest runs this binary under xvfb-run -a): the
+// finger's drags and holds go through the window's input while the renderer draws every frame, and
+// the victory screen's button, tapped the same way, loads the second level.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/KeyValueStore.h"
+#include "support/FightScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(LevelLoopWindowTest, TheFirstLevelIsWonThroughTheWindowAndTheSecondLoads) {
+    const auto dir = zm::test::CurrentTestDataDir();
+    const auto script = dir / "loop.txt";
+    std::ofstream(script) << zm::test::FightScript::FirstLevel(50)
+                          << "until WinState 30\nwait 1.6\ntap NextLevelButton\nuntil LobbyState 15\nwait 1.2\n";
+    const auto dump = dir / "state.json";
+    const std::string command = std::string(ZM_GAME_BINARY) + " --content " + ZM_SOURCE_DIR "/content" +
+                                " --data-dir " + dir.string() + " --dt 0.0166667 --verbosity Errors --script " +
+                                script.string() + " --dump-state " + dump.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["state"], "LobbyState");
+    EXPECT_EQ(state["level"]["scene"], "Level02");
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(dir / "save.db").ok);
+    EXPECT_EQ(store.GetInt("levelIndex"), 1);
+    EXPECT_EQ(store.GetInt("displayLevelIndex"), 2);
+    EXPECT_GT(store.GetInt("coins"), 0);
+}
+
+}  // namespace
