@@ -1,7 +1,7 @@
-// The physics world with thirty of the shipped zombies: every hit zone moved each frame as an
-// animated bone would be, then the colliders synced and the fixed step run, in a world where
-// nothing simulates (ray casts only: the step does no pair search) and in one where a body is
-// awake (every step looks for overlapping pairs). Also the shot's ray across the crowd.
+// The physics world with thirty of the shipped zombies in their skins: every hit zone moved each
+// frame as an animated bone would be, then the colliders synced and the fixed step run, in a world
+// where nothing simulates (ray casts only: the step does no pair search) and in one where a body
+// is awake (every step looks for overlapping pairs). Also the shot's ray across the crowd.
 // docs/performance.md has the command and the figures.
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
-#include "support/ZombieContent.h"
+#include "support/ZombieLevel.h"
 
 namespace {
 
@@ -27,35 +26,34 @@ using namespace engine;
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr std::size_t kZombies = 30;
 
-// Thirty zombies in rows in front of a camera at the origin looking along +x, their hit zones
-// collected so that the benchmark can swing them.
+// Thirty zombies in rows in front of a camera at the origin looking along +x, woken into their
+// skins, their hit zones collected so that the benchmark can swing them.
 struct Crowd {
-    explicit Crowd(bool awakeBody) {
-        Scene& level = engine.Scenes().CreateScene("Level", 1);
-        const zm::bench::ZombieContent& content = zm::bench::ZombieContent::Get();
+    explicit Crowd(bool awakeBody) : level("bench_physics") {
+        std::vector<Node*> zombies;
         for (std::size_t i = 0; i < kZombies; ++i) {
             const glm::vec3 position{8.0f + static_cast<float>(i / 10) * 2.0f, 0.0f,
                                      static_cast<float>(i % 10) * 1.5f - 7.0f};
-            Node& zombie = engine.Scenes().Instantiate(content.Zombie(i), position, Quaternions::Euler(0, -90, 0));
-            std::vector<Collider*> found;
-            zombie.GetComponentsInChildren(found);
-            for (Collider* collider : found) {
-                zones.push_back(&collider->GetNode());
-            }
-        }
-        if (zones.size() < kZombies * 6) {
-            std::fprintf(stderr, "bench_physics: only %zu hit zones on %zu zombies\n", zones.size(), kZombies);
-            std::exit(1);
+            zombies.push_back(&level.AddZombie(i, position));
         }
         if (awakeBody) {
-            Node& crate = level.CreateNode("Crate");
+            Node& crate = level.Level().CreateNode("Crate");
             crate.SetLocalPosition({0, 50, 0});
             crate.AddComponent<BoxCollider>();
             body = &crate.AddComponent<Rigidbody>();
             body->useGravity = false;
         }
+        // The first frame releases the built-in models the skins replaced; their zones are gone then.
         for (int i = 0; i < 10; ++i) {
-            engine.RunFrame(kFrameTime);
+            level.GetEngine().RunFrame(kFrameTime);
+        }
+        level.Check();
+        for (const Node* zombie : zombies) {
+            std::vector<Collider*> found;
+            zombie->GetComponentsInChildren(found);
+            for (Collider* collider : found) {
+                zones.push_back(&collider->GetNode());
+            }
         }
     }
 
@@ -72,7 +70,7 @@ struct Crowd {
         }
     }
 
-    Engine engine;
+    zm::bench::ZombieLevel level;
     std::vector<Node*> zones;
     Rigidbody* body = nullptr;
 };
@@ -80,7 +78,7 @@ struct Crowd {
 void BM_ColliderSyncAndStep(benchmark::State& state) {
     const bool awakeBody = state.range(0) != 0;
     Crowd crowd(awakeBody);
-    PhysicsWorld& world = crowd.engine.Physics();
+    PhysicsWorld& world = crowd.level.GetEngine().Physics();
     int frame = 0;
     std::size_t steps = 0;
     const std::size_t before = zm::test::AllocationCount();
@@ -89,7 +87,7 @@ void BM_ColliderSyncAndStep(benchmark::State& state) {
         crowd.Pose(++frame);
         state.ResumeTiming();
         world.SyncColliders();
-        world.Step(crowd.engine.GetTime().FixedDeltaTime());
+        world.Step(crowd.level.GetEngine().GetTime().FixedDeltaTime());
         steps += world.SteppedLastTime() ? 1 : 0;
     }
     const auto frames = static_cast<double>(state.iterations());
@@ -98,6 +96,7 @@ void BM_ColliderSyncAndStep(benchmark::State& state) {
         std::exit(1);
     }
     state.counters["colliders"] = static_cast<double>(world.ColliderCount());
+    state.counters["zones"] = static_cast<double>(crowd.zones.size());
     state.counters["allocations_per_frame"] =
         static_cast<double>(zm::test::AllocationCount() - before) / frames;
 }
@@ -105,7 +104,7 @@ BENCHMARK(BM_ColliderSyncAndStep)->ArgName("awake_body")->Arg(0)->Arg(1)->Unit(b
 
 void BM_ShotRayAcrossTheCrowd(benchmark::State& state) {
     Crowd crowd(false);
-    PhysicsWorld& world = crowd.engine.Physics();
+    PhysicsWorld& world = crowd.level.GetEngine().Physics();
     std::vector<RaycastHit> hits;
     hits.reserve(64);
     std::size_t hitCount = 0;
