@@ -114,7 +114,7 @@ void AddHealthbar(Node& zombie) {
     root.SetLocalPosition({0.0f, 2.15f, 0.0f});
     root.SetLocalRotation(Quaternions::Euler(0.0f, 90.0f, 0.0f));
     root.SetLocalScale(glm::vec3(0.009f));
-    root.AddComponent<RectTransform>().sizeDelta = {100.0f, 14.0f};
+    root.AddComponent<RectTransform>().SetSizeDelta({100.0f, 14.0f});
     // The mode is set before the canvas wakes: a screen canvas would place its node on waking.
     Canvas canvas;
     canvas.renderMode = CanvasRenderMode::WorldSpace;
@@ -122,11 +122,11 @@ void AddHealthbar(Node& zombie) {
     Node& back = root.CreateChild("Background");
     RectTransform& backRect = back.AddComponent<RectTransform>();
     backRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    backRect.sizeDelta = {0.0f, 0.0f};
+    backRect.SetSizeDelta({0.0f, 0.0f});
     back.AddComponent<Image>().color = {0.1f, 0.1f, 0.1f, 0.8f};
     Node& fill = root.CreateChild("Fill");
     RectTransform& fillRect = fill.AddComponent<RectTransform>();
-    fillRect.sizeDelta = {-4.0f, -4.0f};
+    fillRect.SetSizeDelta({-4.0f, -4.0f});
     fill.AddComponent<Image>().color = {0.85f, 0.2f, 0.2f, 1.0f};
     Slider& slider = root.AddComponent<Slider>();
     slider.fillRect = &fillRect;
@@ -142,7 +142,7 @@ void AddHud(Scene& scene, Camera& interfaceCamera) {
         Node& node = root.CreateChild(name);
         RectTransform& rect = node.AddComponent<RectTransform>();
         rect.SetAnchors(anchor, anchor);
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
         return node;
     };

@@ -54,7 +54,7 @@ protected:
         canvas.planeDistance = 5.0f;
         Node& node = canvas.GetNode().CreateChild("Play");
         RectTransform& rect = node.AddComponent<RectTransform>();
-        rect.sizeDelta = {400.0f, 160.0f};
+        rect.SetSizeDelta({400.0f, 160.0f});
         rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
         rect.SetAnchoredPosition({0.0f, 300.0f});
         Image& image = node.AddComponent<Image>();

@@ -27,10 +27,10 @@ constexpr float kAverageAdvance = 0.6f;
 
 engine::Node& Element(engine::Node& parent, std::string name, const engine::Rect& area) {
     engine::Node& node = parent.CreateChild(std::move(name));
-    engine::RectTransform rect;
-    rect.anchorMin = rect.anchorMax = area.Center() / GalleryLayout::kPageSize;
-    rect.sizeDelta = area.Size();
-    node.AddComponent<engine::RectTransform>(rect);
+    auto& rect = node.AddComponent<engine::RectTransform>();
+    const glm::vec2 anchor = area.Center() / GalleryLayout::kPageSize;
+    rect.SetSizeDelta(area.Size());
+    rect.SetAnchors(anchor, anchor);
     return node;
 }
 

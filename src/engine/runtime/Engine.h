@@ -121,14 +121,18 @@ public:
 
     // Called by Node and Component; released in step 9.
     void QueueDestroy(Object& object);
-    // Called by nodes, components and scenes when the set of active components or their hierarchy
-    // order may have changed; the ordered lists are collected again before the next phase walks them.
-    void InvalidateCollectedComponents() {
+    // Called by nodes, components and scenes when the set of active components may have changed;
+    // the ordered lists are collected again before the next phase walks them.
+    void InvalidateCollectedComponents() { _collectedStale = true; }
+    // Called when nodes already in the hierarchy moved (a new parent, place among siblings or
+    // scene), which changes the order of what is below them.
+    void HierarchyReordered() {
         _collectedStale = true;
         ++_hierarchyVersion;
     }
-    // Changes whenever the lists would be collected again, so that others who keep what they found
-    // in the hierarchy (the UI's canvases) know when to look again.
+    // Changes whenever nodes already in the hierarchy moved, so that others who keep what they found
+    // in it in hierarchy order (the UI's canvases) know when to look again; what comes and goes
+    // (added, activated, enabled, destroyed) they hear of from their own components.
     std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
     // How many times the ordered lists were collected since the engine started: a steady scene keeps
     // its lists, so this stays put from frame to frame.

@@ -53,6 +53,18 @@ void Node::InvalidateEngineLists() const {
     }
 }
 
+void Node::NoteHierarchyReordered() const {
+    if (Scene* scene = GetScene()) {
+        scene->NoteHierarchyReordered();
+    }
+}
+
+void Node::NoteSubtreeChanged() {
+    for (Node* node = this; node != nullptr; node = node->_parent) {
+        ++node->_subtreeVersion;
+    }
+}
+
 void Node::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
@@ -106,13 +118,15 @@ void Node::SetSiblingIndex(std::size_t index) {
     siblings.erase(found);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-    InvalidateEngineLists();
+    NoteSubtreeChanged();
+    NoteHierarchyReordered();
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
     // Also covers re-parenting, which detaches first.
     InvalidateEngineLists();
     if (_parent != nullptr) {
+        _parent->NoteSubtreeChanged();
         auto& siblings = _parent->_children;
         auto found =
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == this; });
@@ -157,6 +171,8 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
         _localScale = SafeDivide(worldScale, parentScale);
     }
     MarkWorldDirty();
+    NoteSubtreeChanged();
+    NoteHierarchyReordered();
     RefreshHierarchyState();
 }
 
@@ -174,6 +190,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child, bool keepWorldPose) {
     adopted._parent = this;
     adopted._rootScene = nullptr;
     _children.push_back(std::move(child));
+    adopted.NoteSubtreeChanged();
     if (keepWorldPose) {
         adopted._localPosition = InverseTransformPoint(worldPosition);
         adopted._localRotation = glm::normalize(glm::inverse(Rotation()) * worldRotation);
@@ -370,12 +387,14 @@ void Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._node = this;
     _components.push_back(std::move(component));
+    NoteSubtreeChanged();
     InvalidateEngineLists();
     added.SyncLifecycle();
 }
 
 void Node::RemoveComponent(Component& component) {
     std::erase_if(_components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    NoteSubtreeChanged();
 }
 
 // --- destruction -----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -56,6 +57,12 @@ public:
     // The first node of this subtree (this one included) with the name.
     Node* FindInChildren(std::string_view name, bool includeInactive = false);
     bool IsChildOf(const Node& ancestor) const;
+
+    // Moves whenever this node or one below it gains or loses a child or a component, or a component
+    // of theirs says it changed (NoteSubtreeChanged): whoever keeps work done over a subtree (a
+    // canvas's layout) redoes it only then. Local transforms and activation do not move it.
+    std::uint64_t SubtreeVersion() const { return _subtreeVersion; }
+    void NoteSubtreeChanged();
 
     // --- transform: local ---
     const glm::vec3& LocalPosition() const { return _localPosition; }
@@ -121,6 +128,8 @@ private:
     // The engine running this node's scene keeps its components in hierarchy order; this tells it
     // the order or the set may have changed.
     void InvalidateEngineLists() const;
+    // ... and this, that nodes already there moved, so what was found in hierarchy order is stale.
+    void NoteHierarchyReordered() const;
     void RefreshHierarchyState();
     void SyncComponents();
     void MarkDestroyRequestedRecursive();
@@ -150,6 +159,7 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
+    std::uint64_t _subtreeVersion = 0;
 };
 
 // --- templates ---

@@ -29,6 +29,7 @@ void Scene::InsertRoot(std::unique_ptr<Node> root, std::size_t index) {
     _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, _roots.size())),
                   std::move(root));
     added.MarkWorldDirty();
+    added.NoteSubtreeChanged();
     added.RefreshHierarchyState();
     InvalidateEngineLists();
 }
@@ -48,6 +49,16 @@ std::unique_ptr<Node> Scene::TakeRoot(Node& root) {
 void Scene::InvalidateEngineLists() const {
     if (_engine != nullptr) {
         _engine->InvalidateCollectedComponents();
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Scene::NoteHierarchyReordered() const {
+    if (_engine != nullptr) {
+        _engine->HierarchyReordered();
     }
 }
 

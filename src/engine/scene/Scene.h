@@ -37,6 +37,7 @@ private:
     void InsertRoot(std::unique_ptr<Node> root, std::size_t index);
     // The engine keeps the components of its scenes in hierarchy order; roots moved change it.
     void InvalidateEngineLists() const;
+    void NoteHierarchyReordered() const;
 
     Engine* _engine;
     std::string _name;

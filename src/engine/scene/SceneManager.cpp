@@ -70,6 +70,7 @@ void SceneManager::MoveNodeToScene(Node& root, Scene& target) {
     }
     std::unique_ptr<Node> moved = source->TakeRoot(root);
     target.InsertRoot(std::move(moved), target.RootCount());
+    target.NoteHierarchyReordered();
 }
 
 Node& SceneManager::Instantiate(const Node& original, Node* parent) {

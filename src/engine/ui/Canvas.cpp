@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReferenceVisitor.h"
+#include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,6 +32,12 @@ void Canvas::Awake() {
         GetNode().AddComponent<RectTransform>();
     }
     UpdateLayout();
+}
+
+void Canvas::TellPointerEvents() const {
+    if (Engine* engine = GetEngine()) {
+        engine->UiEvents().CanvasesChanged();
+    }
 }
 
 Camera* Canvas::WorldCamera() const {
@@ -100,21 +107,36 @@ glm::vec2 Canvas::Size() const {
 }
 
 void Canvas::UpdateLayout() {
+    Layout(true);
+}
+
+void Canvas::Layout(bool always) {
     // A nested canvas is an element: its root places it and lays its subtree out.
     if (IsNested()) {
+        _laidOut = false;
         return;
     }
+    RectTransform& rect = Rect();
     if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
-        RectTransform& rect = Rect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
-        rect.sizeDelta = Size();
+        rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+        rect.SetPivot(glm::vec2(0.5f));
+        rect.SetSizeDelta(Size());
         if (const Camera* camera = WorldCamera()) {
             PlaceInFrontOfCamera(*camera);
         } else {
             PlaceAsOverlay();
         }
     }
-    LayoutChildren(GetNode());
+    // The elements depend on the rectangles between them and the canvas, all in its subtree, and on
+    // the canvas's size, which for a world canvas may come from a rectangle above it.
+    const std::uint64_t version = GetNode().SubtreeVersion();
+    const glm::vec2 size = rect.Size();
+    if (always || !_laidOut || version != _laidOutVersion || size != _laidOutSize) {
+        LayoutChildren(GetNode());
+        _laidOut = true;
+        _laidOutVersion = GetNode().SubtreeVersion();
+        _laidOutSize = size;
+    }
 }
 
 void Canvas::PlaceInFrontOfCamera(const Camera& camera) {

@@ -71,13 +71,25 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override { UpdateLayout(); }
+    // The UI's hit test keeps the canvases it found; coming and going tells it to look again.
+    void OnEnable() override { TellPointerEvents(); }
+    void OnDisable() override { TellPointerEvents(); }
+    // Placed every frame (the camera moves); the elements laid out again only when the canvas's
+    // size or anything in its subtree changed since they were (Node::SubtreeVersion).
+    void LateUpdate() override { Layout(false); }
 
 private:
+    void Layout(bool always);
+    void TellPointerEvents() const;
     glm::vec2 ScreenArea() const;
     void PlaceInFrontOfCamera(const Camera& camera);
     void PlaceAsOverlay();
     static void LayoutChildren(Node& node);
+
+    // What the elements were last laid out against.
+    std::uint64_t _laidOutVersion = 0;
+    glm::vec2 _laidOutSize{0.0f};
+    bool _laidOut = false;
 };
 
 }  // namespace engine

@@ -51,7 +51,12 @@ bool PointerEventSystem::IsEntered(const Node& node) const {
 }
 
 void PointerEventSystem::ElementsAt(const glm::vec2& screen, std::vector<Node*>& hits) {
-    _raycaster.RaycastAll(_scenes, _engine.HierarchyVersion(), screen, _dragged.Get(), hits);
+    _raycaster.RaycastAll(_scenes, CanvasSearchVersion(), screen, _dragged.Get(), hits);
+}
+
+std::uint64_t PointerEventSystem::CanvasSearchVersion() const {
+    // Both only grow, so their sum changes whenever either does.
+    return _engine.HierarchyVersion() + _canvasChanges;
 }
 
 void PointerEventSystem::Press(const glm::vec2& position) {
@@ -94,7 +99,7 @@ void PointerEventSystem::Release(const glm::vec2& position) {
 
 Node* PointerEventSystem::HitAt(const glm::vec2& position) {
     _lastPosition = position;
-    _raycaster.RaycastAll(_scenes, _engine.HierarchyVersion(), position, _dragged.Get(), _hits);
+    _raycaster.RaycastAll(_scenes, CanvasSearchVersion(), position, _dragged.Get(), _hits);
     return _hits.empty() ? nullptr : _hits.front();
 }
 

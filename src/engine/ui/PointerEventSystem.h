@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // Every raycast target under the screen point, topmost first (the dragged element left out).
     void ElementsAt(const glm::vec2& screen, std::vector<Node*>& hits);
 
+    // Called by a canvas that became active and enabled or stopped being so: the canvases are looked
+    // for again before the next hit test.
+    void CanvasesChanged() { ++_canvasChanges; }
+
 private:
     void Press(const glm::vec2& position);
     void Move(const glm::vec2& position);
@@ -64,6 +69,8 @@ private:
     static IPointerHandler* HandlerFor(Component& component, PointerEventKind kind);
     static bool Listens(const Node& node, PointerEventKind kind);
     static void Deliver(Node& node, const PointerEventData& event);
+    // Moves with every change that can alter the canvases found: nodes moved, canvases come or gone.
+    std::uint64_t CanvasSearchVersion() const;
 
     const Input& _input;
     const SceneManager& _scenes;
@@ -81,6 +88,7 @@ private:
     glm::vec2 _lastPosition{0.0f};
     bool _pressed = false;
     bool _exitPending = false;
+    std::uint64_t _canvasChanges = 0;
 };
 
 }  // namespace engine

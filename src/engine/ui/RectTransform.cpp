@@ -7,10 +7,10 @@
 namespace engine {
 
 void RectTransform::DeclareFields(FieldList<RectTransform>& fields) {
-    fields.Add("anchorMin", &RectTransform::anchorMin);
-    fields.Add("anchorMax", &RectTransform::anchorMax);
-    fields.Add("pivot", &RectTransform::pivot);
-    fields.Add("sizeDelta", &RectTransform::sizeDelta);
+    fields.Add("anchorMin", &RectTransform::_anchorMin);
+    fields.Add("anchorMax", &RectTransform::_anchorMax);
+    fields.Add("pivot", &RectTransform::_pivot);
+    fields.Add("sizeDelta", &RectTransform::_sizeDelta);
     fields.Add("anchoredPosition", &RectTransform::_anchoredPosition);
 }
 
@@ -22,17 +22,17 @@ RectTransform* RectTransform::ParentRect() const {
 glm::vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
     const glm::vec2 parentSize = parent != nullptr ? parent->Size() : glm::vec2(0.0f);
-    return (anchorMax - anchorMin) * parentSize + sizeDelta;
+    return (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
     const glm::vec2 size = Size();
-    const glm::vec2 min = -pivot * size;
+    const glm::vec2 min = -_pivot * size;
     return {min.x, min.y, size.x, size.y};
 }
 
 glm::vec2 RectTransform::AnchorReference(const RectTransform& parent) const {
-    return parent.LocalRect().PointAt(anchorMin + (anchorMax - anchorMin) * pivot);
+    return parent.LocalRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -53,9 +53,31 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
-    anchorMin = min;
-    anchorMax = max;
+    if (min != _anchorMin || max != _anchorMax) {
+        _anchorMin = min;
+        _anchorMax = max;
+        TellLayout();
+    }
     UpdateLayout();
+}
+
+void RectTransform::SetPivot(const glm::vec2& pivot) {
+    if (pivot != _pivot) {
+        _pivot = pivot;
+        TellLayout();
+    }
+}
+
+void RectTransform::SetSizeDelta(const glm::vec2& size) {
+    if (size != _sizeDelta) {
+        _sizeDelta = size;
+        TellLayout();
+    }
+}
+
+void RectTransform::TellLayout() {
+    // Every element below depends on this rectangle, and the canvas above lays them out.
+    GetNode().NoteSubtreeChanged();
 }
 
 void RectTransform::UpdateLayout() {

@@ -20,15 +20,18 @@ class Camera;
 // The node's local position stays the truth, so game code may move UI nodes like any other node.
 // The anchored position is that position measured from the anchors' reference point; when the
 // parent's rectangle changes (a resize), the node moves with its reference point and keeps it.
+//
+// Its canvas lays its elements out only after something they depend on changed, so the anchors,
+// pivot and size change through the setters, which tell the nodes above (Node::NoteSubtreeChanged).
 class RectTransform : public Component {
 public:
-    glm::vec2 anchorMin{0.5f, 0.5f};
-    glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};
-    // The size beyond what the anchors' spread gives: the whole size when the anchors are together.
-    glm::vec2 sizeDelta{100.0f, 100.0f};
-
     static void DeclareFields(FieldList<RectTransform>& fields);
+
+    const glm::vec2& AnchorMin() const { return _anchorMin; }
+    const glm::vec2& AnchorMax() const { return _anchorMax; }
+    const glm::vec2& Pivot() const { return _pivot; }
+    // The size beyond what the anchors' spread gives: the whole size when the anchors are together.
+    const glm::vec2& SizeDelta() const { return _sizeDelta; }
 
     // The rectangle of the parent node, or null for a root of UI (a canvas) or a lone element.
     RectTransform* ParentRect() const;
@@ -38,8 +41,10 @@ public:
 
     glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& position);
+    // Moves the node with its new reference point at once.
     void SetAnchors(const glm::vec2& min, const glm::vec2& max);
-    void SetSizeDelta(const glm::vec2& size) { sizeDelta = size; }
+    void SetPivot(const glm::vec2& pivot);
+    void SetSizeDelta(const glm::vec2& size);
 
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<glm::vec3, 4> WorldCorners() const;
@@ -60,6 +65,12 @@ protected:
 
 private:
     glm::vec2 AnchorReference(const RectTransform& parent) const;
+    void TellLayout();
+
+    glm::vec2 _anchorMin{0.5f, 0.5f};
+    glm::vec2 _anchorMax{0.5f, 0.5f};
+    glm::vec2 _pivot{0.5f, 0.5f};
+    glm::vec2 _sizeDelta{100.0f, 100.0f};
 
     glm::vec2 _anchoredPosition{0.0f};  // as authored; applied when first laid out
     glm::vec2 _reference{0.0f};         // the reference point the node was last placed against

@@ -46,10 +46,10 @@ bool UiRaycaster::IsRaycastTarget(const Node& node) {
     return false;
 }
 
-void UiRaycaster::RaycastAll(const SceneManager& scenes, std::uint64_t hierarchyVersion, const glm::vec2& screen,
+void UiRaycaster::RaycastAll(const SceneManager& scenes, std::uint64_t canvasVersion, const glm::vec2& screen,
                              const Node* excluded, std::vector<Node*>& hits) {
     hits.clear();
-    if (!_collected || hierarchyVersion != _collectedVersion) {
+    if (!_collected || canvasVersion != _collectedVersion) {
         _candidates.clear();
         for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
             for (const auto& root : scenes.SceneAt(s).Roots()) {
@@ -57,7 +57,7 @@ void UiRaycaster::RaycastAll(const SceneManager& scenes, std::uint64_t hierarchy
             }
         }
         _collected = true;
-        _collectedVersion = hierarchyVersion;
+        _collectedVersion = canvasVersion;
     }
     _canvases.clear();
     for (const Candidate& candidate : _candidates) {

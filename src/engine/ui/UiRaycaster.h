@@ -21,11 +21,12 @@ class SceneManager;
 // (the element being dragged) are passed over. World-space canvases take no pointer.
 //
 // The lists it keeps are reused, so a raycast in a steady scene allocates nothing. The canvases are
-// looked for in the whole hierarchy only when `hierarchyVersion` (Engine::HierarchyVersion) moved:
-// a finger held down raycasts every frame, and a level holds thousands of nodes and no canvas.
+// looked for in the whole hierarchy only when `canvasVersion` moved (nodes moved, or a canvas became
+// active and enabled or stopped being so): a finger held down raycasts every frame, a level holds
+// thousands of nodes and few canvases, and a shot's effects come and go without touching them.
 class UiRaycaster {
 public:
-    void RaycastAll(const SceneManager& scenes, std::uint64_t hierarchyVersion, const glm::vec2& screen,
+    void RaycastAll(const SceneManager& scenes, std::uint64_t canvasVersion, const glm::vec2& screen,
                     const Node* excluded, std::vector<Node*>& hits);
 
     static bool IsRaycastTarget(const Node& node);

@@ -22,7 +22,7 @@ protected:
 
     Image& AddImage(Node& parent, const char* name, const Color& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
         Node& node = parent.CreateChild(name);
-        node.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+        node.AddComponent<RectTransform>().SetSizeDelta({100.0f, 100.0f});
         Image& image = node.AddComponent<Image>();
         image.color = color;
         return image;
@@ -99,6 +99,35 @@ TEST_F(CanvasBatcherTest, SpritesKeepTheirProportionsWhenAsked) {
     EXPECT_EQ(quads[0].uv, glm::vec2(0.25f));
 }
 
+// The canvas lays its elements out only after something in it changed; what a text or a picture
+// shows is read when the frame is drawn, so a change made after the layout is drawn as it is now.
+TEST_F(CanvasBatcherTest, ACanvasLaidOutFramesAgoDrawsChangedTextsAndPicturesAsTheyAreNow) {
+    Node& label = canvas->GetNode().CreateChild("Label");
+    label.AddComponent<RectTransform>().SetSizeDelta({100.0f, 100.0f});
+    Text& text = label.AddComponent<Text>();
+    text.text = "xy";
+    text.fontSize = 10.0f;
+    text.alignment = TextAnchor::LowerLeft;
+    Image& picture = AddImage(canvas->GetNode(), "Picture");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    ASSERT_EQ(Write().size(), 12u);
+
+    text.text = "xyz";
+    text.fontSize = 20.0f;
+    picture.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    picture.GetNode().GetComponent<RectTransform>()->SetSizeDelta({200.0f, 50.0f});
+    engine.RunFrame(1.0f / 60.0f);
+    const std::vector<QuadVertex> quads = Write();
+    ASSERT_EQ(quads.size(), 16u);
+    // A 20-unit font's glyphs are 20 wide: the third starts 40 after the first.
+    EXPECT_FLOAT_EQ(quads[8].position.x - quads[0].position.x, 40.0f);
+    EXPECT_EQ(quads[12].color, 0xFF00FF00u);
+    EXPECT_EQ(quads[12].position, glm::vec3(440.0f, 935.0f, 0.0f));
+    EXPECT_EQ(quads[14].position, glm::vec3(640.0f, 985.0f, 0.0f));
+}
+
 TEST_F(CanvasBatcherTest, TextSitsInItsRectangleAsAligned) {
     // Each fake glyph is 10 wide; a 3-letter line is 30 wide in a 100 x 100 rectangle whose bottom-left
     // corner is at (490, 910). A 10-unit font has its ascent at 8 and descent at -2.
@@ -113,7 +142,7 @@ TEST_F(CanvasBatcherTest, TextSitsInItsRectangleAsAligned) {
         {TextAnchor::LowerRight, 490.0f + 70.0f + 1.0f, 910.0f + 2.0f},
     };
     Node& node = canvas->GetNode().CreateChild("Label");
-    node.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+    node.AddComponent<RectTransform>().SetSizeDelta({100.0f, 100.0f});
     Text& text = node.AddComponent<Text>();
     text.text = "a b";
     text.fontSize = 10.0f;

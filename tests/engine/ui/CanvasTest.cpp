@@ -89,10 +89,64 @@ TEST_F(CanvasTest, AResizeReachesTheElementsAnchors) {
     EXPECT_EQ(glm::vec2(corner.LocalPosition()), glm::vec2(540.0f - 50.0f, 480.0f - 50.0f));
 }
 
+// A health bar: a world canvas 200 wide, a fill stretched over it and a tip pinned to the fill's
+// right end. The canvas lays its elements out only after something in it changed, so each change
+// below must still reach the tip, which only the canvas's layout moves, in the very next frame.
+TEST_F(CanvasTest, AWorldCanvasLaysItsElementsOutAgainAfterAnyChangeInIt) {
+    Canvas& canvas = AddCanvas(nullptr);
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.Rect().SetSizeDelta({200.0f, 40.0f});
+    Node& fill = canvas.GetNode().CreateChild("Fill");
+    RectTransform& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.SetSizeDelta({0.0f, 0.0f});
+    fillRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto pinRight = [](Node& parent, const char* name) -> Node& {
+        Node& node = parent.CreateChild(name);
+        RectTransform& rect = node.AddComponent<RectTransform>();
+        rect.SetSizeDelta({10.0f, 10.0f});
+        rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+        return node;
+    };
+    Node& tip = pinRight(fill, "Tip");
+    auto tipX = [&] { return tip.LocalPosition().x; };
+    auto frame = [&] { engine.RunFrame(1.0f / 60.0f); };
+    frame();
+    EXPECT_EQ(tipX(), 100.0f);
+
+    fillRect.SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});  // the bar at half
+    frame();
+    EXPECT_EQ(tipX(), 50.0f);
+    fillRect.SetPivot({0.0f, 0.5f});  // the fill now starts at its node
+    frame();
+    EXPECT_EQ(tipX(), 100.0f);
+    canvas.Rect().SetSizeDelta({400.0f, 40.0f});  // the canvas itself
+    frame();
+    EXPECT_EQ(tipX(), 200.0f);
+    fillRect.SetSizeDelta({-20.0f, 0.0f});
+    frame();
+    EXPECT_EQ(tipX(), 180.0f);
+
+    // A steady frame leaves an element where game code put it.
+    tip.SetLocalPosition({150.0f, 0.0f, 0.0f});
+    frame();
+    EXPECT_EQ(tipX(), 150.0f);
+
+    // Elements added hidden wake up later; the canvas places them at their anchors meanwhile. The
+    // hidden parent's rectangle comes last, so nothing could place its child before the canvas.
+    Node& hidden = fill.CreateChild("Hidden");
+    hidden.SetActive(false);
+    Node& late = pinRight(hidden, "Late");
+    RectTransform& hiddenRect = hidden.AddComponent<RectTransform>();
+    hiddenRect.SetSizeDelta({60.0f, 10.0f});
+    frame();
+    EXPECT_EQ(late.LocalPosition().x, 30.0f);
+    EXPECT_EQ(hidden.LocalPosition().x, 90.0f);
+}
+
 TEST_F(CanvasTest, AWorldCanvasKeepsItsOwnPlaceAndSize) {
     Canvas& canvas = AddCanvas(nullptr);
     canvas.renderMode = CanvasRenderMode::WorldSpace;
-    canvas.Rect().sizeDelta = {200.0f, 40.0f};
+    canvas.Rect().SetSizeDelta({200.0f, 40.0f});
     canvas.GetNode().SetPose({5.0f, 2.0f, 0.0f}, Quaternions::kIdentity);
     canvas.UpdateLayout();
     EXPECT_EQ(canvas.GetNode().Position(), glm::vec3(5.0f, 2.0f, 0.0f));

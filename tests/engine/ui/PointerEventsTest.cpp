@@ -90,8 +90,8 @@ public:
                             glm::vec2 size = {100.0f, 100.0f}) {
         Node& node = parent.CreateChild(name);
         RectTransform& rect = node.AddComponent<RectTransform>();
-        rect.pivot = glm::vec2(0.0f);
-        rect.sizeDelta = size;
+        rect.SetPivot(glm::vec2(0.0f));
+        rect.SetSizeDelta(size);
         rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
         rect.SetAnchoredPosition(corner);
         node.AddComponent<Image>();
@@ -102,7 +102,7 @@ public:
     static Node& AddGroup(Node& parent, const std::string& name) {
         Node& node = parent.CreateChild(name);
         RectTransform& rect = node.AddComponent<RectTransform>();
-        rect.sizeDelta = glm::vec2(0.0f);
+        rect.SetSizeDelta(glm::vec2(0.0f));
         rect.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
         return node;
     }
@@ -443,17 +443,20 @@ TEST(LiftedElementTest, ANestedCanvasThatSortsItselfDrawsAndTakesThePointerAtIts
     EXPECT_EQ(glm::vec2(ScreenRect::Of(*icon.GetComponent<RectTransform>()).center), glm::vec2(50.0f, 50.0f));
 }
 
+// The name of the topmost element under the point, or "nothing".
+std::string TopmostAt(UiScreen& screen, glm::vec2 point) {
+    std::vector<Node*> under;
+    screen.engine.UiEvents().ElementsAt(point, under);
+    return under.empty() ? std::string("nothing") : under.front()->Name();
+}
+
 // The finger stays down over one place while a popup canvas comes, goes and comes back above it:
 // each change is seen by the next hit test, though the canvases are only looked for again when
 // the hierarchy changed.
 TEST(CanvasChangesTest, AHeldFingerSeesCanvasesAddedHiddenShownAndDestroyed) {
     UiScreen screen;
     UiScreen::AddElement(screen.AddCanvas("Screen").GetNode(), "Under", {0, 0});
-    auto topmost = [&] {
-        std::vector<Node*> under;
-        screen.engine.UiEvents().ElementsAt({50.0f, 50.0f}, under);
-        return under.empty() ? std::string("nothing") : under.front()->Name();
-    };
+    auto topmost = [&] { return TopmostAt(screen, {50.0f, 50.0f}); };
     screen.Run({{Down(50, 50)}, {}});
     EXPECT_EQ(topmost(), "Under");
     Node& popup = screen.AddCanvas("Popup", 5).GetNode();
@@ -472,6 +475,27 @@ TEST(CanvasChangesTest, AHeldFingerSeesCanvasesAddedHiddenShownAndDestroyed) {
     EXPECT_EQ(topmost(), "Under");
     screen.Run({{}, {}});
     EXPECT_EQ(topmost(), "Under");
+}
+
+// A canvas that is moved is neither added nor shown: the held finger still sees it become an element
+// of the canvas it was moved under (drawn at that one's order) and a canvas of its own again.
+TEST(CanvasChangesTest, AHeldFingerSeesACanvasMovedUnderAnotherAndBack) {
+    UiScreen screen;
+    UiScreen::AddElement(screen.AddCanvas("Screen").GetNode(), "Under", {0, 0});
+    Node& back = screen.AddCanvas("Back", -5).GetNode();
+    Node& popup = screen.AddCanvas("Popup", 5).GetNode();
+    UiScreen::AddElement(popup, "Over", {0, 0});
+    auto topmost = [&] { return TopmostAt(screen, {50.0f, 50.0f}); };
+    screen.Run({{Down(50, 50)}, {}});
+    EXPECT_EQ(topmost(), "Over");
+    popup.SetParent(&back, false);
+    EXPECT_EQ(topmost(), "Under");
+    screen.Run({{}});
+    EXPECT_EQ(topmost(), "Under");
+    // Back at the root it places itself again in its next layout.
+    popup.SetParent(nullptr, false);
+    screen.Run({{}});
+    EXPECT_EQ(topmost(), "Over");
 }
 
 }  // namespace

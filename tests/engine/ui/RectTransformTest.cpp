@@ -14,15 +14,15 @@ protected:
     RectTransformTest() {
         Node& root = scene.CreateNode("Root");
         parent = &root.AddComponent<RectTransform>();
-        parent->sizeDelta = {1000.0f, 2000.0f};
+        parent->SetSizeDelta({1000.0f, 2000.0f});
     }
 
     RectTransform& AddChild(const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
                             const glm::vec2& sizeDelta, const glm::vec2& anchoredPosition) {
         RectTransform& rect = parent->GetNode().CreateChild("Child").AddComponent<RectTransform>();
         rect.SetAnchors(anchorMin, anchorMax);
-        rect.pivot = pivot;
-        rect.sizeDelta = sizeDelta;
+        rect.SetPivot(pivot);
+        rect.SetSizeDelta(sizeDelta);
         rect.SetAnchoredPosition(anchoredPosition);
         return rect;
     }
@@ -87,7 +87,7 @@ TEST_F(RectTransformTest, AResizedParentCarriesItsChildrenWithTheirAnchors) {
     RectTransform& corner = AddChild({1, 1}, {1, 1}, {1, 1}, {100, 100}, {-10, -10});
     // Game code moves UI nodes directly; the move is kept as an offset from the anchors.
     corner.GetNode().SetLocalPosition(corner.GetNode().LocalPosition() + glm::vec3(-5.0f, 0.0f, 0.0f));
-    parent->sizeDelta = {600.0f, 1000.0f};
+    parent->SetSizeDelta({600.0f, 1000.0f});
     corner.UpdateLayout();
     EXPECT_EQ(glm::vec2(corner.GetNode().LocalPosition()), glm::vec2(300 - 15, 500 - 10));
     EXPECT_EQ(corner.AnchoredPosition(), glm::vec2(-15, -10));

@@ -11,10 +11,10 @@ class SliderTest : public ::testing::Test {
 protected:
     SliderTest() {
         Node& root = scene.CreateNode("Bar");
-        root.AddComponent<RectTransform>().sizeDelta = {200.0f, 20.0f};
+        root.AddComponent<RectTransform>().SetSizeDelta({200.0f, 20.0f});
         Node& fillNode = root.CreateChild("Fill");
         fill = &fillNode.AddComponent<RectTransform>();
-        fill->sizeDelta = {0.0f, 0.0f};
+        fill->SetSizeDelta({0.0f, 0.0f});
         slider = &root.AddComponent<Slider>();
         slider->fillRect = fill;
     }
@@ -54,8 +54,8 @@ TEST_F(SliderTest, TheFillCoversTheValuesShareInItsDirection) {
     for (const Case& c : cases) {
         slider->direction = c.direction;
         slider->SetNormalizedValue(0.25f);
-        EXPECT_EQ(fill->anchorMin, c.anchorMin) << static_cast<int>(c.direction);
-        EXPECT_EQ(fill->anchorMax, c.anchorMax) << static_cast<int>(c.direction);
+        EXPECT_EQ(fill->AnchorMin(), c.anchorMin) << static_cast<int>(c.direction);
+        EXPECT_EQ(fill->AnchorMax(), c.anchorMax) << static_cast<int>(c.direction);
     }
     // Left to right at a quarter: the fill's rectangle is the bar's left quarter.
     slider->direction = SliderDirection::LeftToRight;

@@ -22,7 +22,7 @@ protected:
     RectTransform& AddButton(Canvas& canvas, const std::string& name) {
         Node& node = canvas.GetNode().CreateChild(name);
         RectTransform& rect = node.AddComponent<RectTransform>();
-        rect.pivot = glm::vec2(1.0f);
+        rect.SetPivot(glm::vec2(1.0f));
         rect.SetSizeDelta({200.0f, 100.0f});
         rect.SetAnchors(glm::vec2(1.0f), glm::vec2(1.0f));
         rect.SetAnchoredPosition({-20.0f, -40.0f});
