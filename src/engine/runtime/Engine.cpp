@@ -156,6 +156,20 @@ void Engine::CollectComponents() {
         }
     }
     OrderCollected();
+    SplitCollectedByCall();
+}
+
+void Engine::SplitCollectedByCall() {
+    constexpr std::uint8_t kBits[] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+    for (std::size_t c = 0; c < _collectedFor.size(); ++c) {
+        std::vector<Component*>& list = _collectedFor[c];
+        list.clear();
+        for (const Scheduled& entry : _collected) {
+            if ((entry.component->_frameCalls & kBits[c]) != 0) {
+                list.push_back(entry.component);
+            }
+        }
+    }
 }
 
 // Execution orders take a handful of values (the bootstrap's, the default, the canvases'), so one
@@ -206,44 +220,48 @@ void Engine::CollectFrom(Node& node, std::uint32_t& sequence) {
 }
 
 void Engine::CallCollected(Call call) {
-    if (call == Call::Start && _collectedAllStarted) {
+    if (call == Call::Start) {
+        StartCollected();
         return;
     }
+    const std::size_t index = call == Call::FixedUpdate ? 0 : call == Call::Update ? 1 : 2;
+    const std::vector<Component*>& list = _collectedFor[index];
     // Components destroyed or disabled earlier in the walk are skipped; their memory stays valid
     // until the release step, so the pointers here cannot dangle.
-    for (std::size_t i = 0; i < _collected.size(); ++i) {
-        Component& component = *_collected[i].component;
-        if (!component.IsActiveAndEnabled() || component.IsDestroyRequested()) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component& component = *list[i];
+        if (!component.IsActiveAndEnabled() || component.IsDestroyRequested() || !component._startCalled) {
             continue;
         }
         switch (call) {
-            case Call::Start:
-                if (!component._startCalled) {
-                    component.RunStart();
-                }
-                break;
             case Call::FixedUpdate:
-                if (component._startCalled) {
-                    component.FixedUpdate();
-                }
+                component.FixedUpdate();
                 break;
             case Call::Update:
-                if (component._startCalled) {
-                    component.Update();
-                }
+                component.Update();
                 break;
             case Call::LateUpdate:
-                if (component._startCalled) {
-                    component.LateUpdate();
-                }
+                component.LateUpdate();
                 break;
+            case Call::Start:
+                break;
+        }
+    }
+}
+
+void Engine::StartCollected() {
+    if (_collectedAllStarted) {
+        return;
+    }
+    for (std::size_t i = 0; i < _collected.size(); ++i) {
+        Component& component = *_collected[i].component;
+        if (component.IsActiveAndEnabled() && !component.IsDestroyRequested() && !component._startCalled) {
+            component.RunStart();
         }
     }
     // A component skipped in this walk was disabled or destroyed, which made the list stale; so
     // with the list unchanged, every component on it has started.
-    if (call == Call::Start) {
-        _collectedAllStarted = !_collectedStale;
-    }
+    _collectedAllStarted = !_collectedStale;
 }
 
 void Engine::QueueDestroy(Object& object) {

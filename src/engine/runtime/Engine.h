@@ -155,7 +155,9 @@ private:
     // Puts the collected entries, which are in hierarchy order, in execution order, ties kept.
     void OrderCollected();
     void CollectFrom(Node& node, std::uint32_t& sequence);
+    void SplitCollectedByCall();
     void CallCollected(Call call);
+    void StartCollected();
     void ReleaseDestroyed();
 
     Time _time;
@@ -185,6 +187,9 @@ private:
     std::array<std::vector<PhaseHook>, static_cast<std::size_t>(FramePhase::Count)> _hooks;
     // Every active and enabled component in call order, kept between frames until invalidated.
     std::vector<Scheduled> _collected;
+    // The same entries, in the same order, kept for each per-frame call: only the components whose
+    // type has a body for it (Component::FrameCallsOf). Rebuilt with the list.
+    std::array<std::vector<Component*>, 3> _collectedFor;
     std::vector<Scheduled> _collectedScratch;
     std::vector<int> _collectedOrders;
     bool _collectedStale = true;

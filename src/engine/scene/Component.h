@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -78,6 +80,32 @@ private:
     friend class Engine;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // The per-frame calls a type has its own body for, one bit each, so the frame's walks visit
+    // only the components that do something in them. A type overrides a call when naming it through
+    // the type gives something other than this class's empty body (an override that is not public
+    // cannot even be named from here, which counts as one too).
+    enum FrameCall : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameCall = 7 };
+    template <class T>
+    static constexpr std::uint8_t FrameCallsOf() {
+        std::uint8_t calls = 0;
+        if constexpr (!requires { &T::FixedUpdate; }) {
+            calls |= kFixedUpdate;
+        } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+            calls |= kFixedUpdate;
+        }
+        if constexpr (!requires { &T::Update; }) {
+            calls |= kUpdate;
+        } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+            calls |= kUpdate;
+        }
+        if constexpr (!requires { &T::LateUpdate; }) {
+            calls |= kLateUpdate;
+        } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+            calls |= kLateUpdate;
+        }
+        return calls;
+    }
+
     // Brings the lifecycle in line with the node's state: Awake, OnEnable or OnDisable as needed.
     void SyncLifecycle();
     void SetActiveAndEnabled(bool activeAndEnabled);
@@ -88,6 +116,8 @@ private:
     Cloner _cloner = nullptr;
     std::string_view _typeName = "Component";
     ReferenceWalker _referenceWalker = nullptr;
+    // A component added without its type may do anything.
+    std::uint8_t _frameCalls = kEveryFrameCall;
     bool _enabled = true;
     bool _awakeCalled = false;
     bool _onEnableCalled = false;

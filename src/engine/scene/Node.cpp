@@ -472,6 +472,7 @@ std::unique_ptr<Node> Node::CloneInto(std::unordered_map<const Object*, Object*>
         std::unique_ptr<Component> componentCopy = component->_cloner(*component);
         componentCopy->_cloner = component->_cloner;
         componentCopy->_typeName = component->_typeName;
+        componentCopy->_frameCalls = component->_frameCalls;
         componentCopy->_referenceWalker = component->_referenceWalker;
         componentCopy->_node = copy.get();
         remap[component.get()] = componentCopy.get();

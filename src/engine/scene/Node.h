@@ -170,6 +170,7 @@ T& Node::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     component->_typeName = engine::TypeName<T>();
+    component->_frameCalls = Component::FrameCallsOf<T>();
     if constexpr (std::is_constructible_v<T, const T&, TemplateCopy>) {
         component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
             return std::make_unique<T>(static_cast<const T&>(original), TemplateCopy{});

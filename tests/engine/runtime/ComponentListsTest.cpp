@@ -161,5 +161,61 @@ TEST(ComponentListsTest, ChangesDuringAFrameKeepTheFrameRules) {
                     "A.LateUpdate", "New.LateUpdate", "A1.LateUpdate", "B.LateUpdate", "D.LateUpdate"}));
 }
 
+// The frame's walks visit only components whose type has a body for the call: whether it overrides
+// it publicly, privately or through a base of its own, and in a template copy as in the original.
+class Logger : public Component {
+public:
+    explicit Logger(std::vector<std::string>* calls = nullptr) : log(calls) {}
+    std::vector<std::string>* log;
+
+protected:
+    void Say(const char* call) const { log->push_back(std::string(GetNode().Name()) + "." + call); }
+};
+class FixedOnly : public Logger {
+public:
+    using Logger::Logger;
+    void FixedUpdate() override { Say("FixedUpdate"); }
+};
+class PrivateLate : public Logger {
+public:
+    using Logger::Logger;
+
+private:
+    void LateUpdate() override { Say("LateUpdate"); }
+};
+class UpdatingBase : public Logger {
+public:
+    using Logger::Logger;
+
+protected:
+    void Update() override { Say("Update"); }
+};
+class InheritsUpdate : public UpdatingBase {
+public:
+    using UpdatingBase::UpdatingBase;
+};
+
+TEST(ComponentListsTest, EachCallReachesTheTypesThatHaveIt) {
+    std::vector<std::string> calls;
+    Engine engine;
+    Scene& level = engine.Scenes().CreateScene("Level", 1);
+    level.CreateNode("Idle").AddComponent<Logger>(&calls);
+    level.CreateNode("Fixed").AddComponent<FixedOnly>(&calls);
+    level.CreateNode("Late").AddComponent<PrivateLate>(&calls);
+    Node& inherited = level.CreateNode("Inherited");
+    inherited.AddComponent<InheritsUpdate>(&calls);
+    std::unique_ptr<Node> copy = inherited.CloneTree();
+    copy->SetName("Copy");
+    level.AddRoot(std::move(copy));
+
+    // One fixed step a frame; the first frame starts them all, the second shows every call.
+    engine.GetTime().SetFixedDeltaTime(0.02f);
+    engine.RunFrame(0.02f);
+    calls.clear();
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Fixed.FixedUpdate", "Inherited.Update", "Copy.Update",
+                                               "Late.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace engine
