@@ -4,19 +4,17 @@
 
 #include <fmt/format.h>
 
-#include <glm/glm.hpp>
-
 #include "core/flow/BetweenStatesData.h"
 #include "core/flow/IGlobalFlow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "persistence/SaveBox.h"
 #include "screens/Curtain.h"
+#include "screens/HalvesSlide.h"
 #include "screens/VibrationController.h"
 
 namespace Tarnwick {
@@ -51,53 +49,24 @@ void ResultPanel::Enable() {
 // About half a second; the button cannot be pressed before it ends. The frame that takes t past 1
 // still applies its values.
 engine::Routine ResultPanel::EnableAnimation() {
-    SetHalves(0.0f, false);
-    const glm::vec3 lift(0.0f, kSlideShare * CanvasHeight(), 0.0f);
-    const glm::vec3 topFrom = _top ? _top->GetNode().LocalPosition() + lift : glm::vec3(0.0f);
-    const glm::vec3 bottomFrom = _bottom ? _bottom->GetNode().LocalPosition() - lift : glm::vec3(0.0f);
+    const HalvesSlide slide(_top, _bottom, GetNode());
     const engine::Time& time = GetEngine()->GetTime();
     for (float t = 0.0f; t <= 1.0f;) {
         t += kAnimationRate * time.DeltaTime();
-        ApplyFrame(t, topFrom, bottomFrom);
+        FadeBackground(t);
+        slide.Apply(_alphaCurve.Evaluate(t), std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f), _startTopPos,
+                    _startBottomPos);
         co_await engine::WaitFrame{};
     }
-    for (engine::CanvasGroup* group : {_top.Get(), _bottom.Get()}) {
-        if (group != nullptr) {
-            group->interactable = true;
-        }
-    }
+    slide.SetInteractable(true);
 }
 
-void ResultPanel::ApplyFrame(float t, const glm::vec3& topFrom, const glm::vec3& bottomFrom) const {
+void ResultPanel::FadeBackground(float t) const {
     if (_bg) {
         engine::Color color = _defaultBGColor;
         color.A = std::clamp(t, 0.0f, 1.0f) * _defaultBGColor.A;
         _bg->color = color;
     }
-    const float alpha = _alphaCurve.Evaluate(t);
-    const float e = std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f);
-    if (_top) {
-        _top->alpha = alpha;
-        _top->GetNode().SetLocalPosition(glm::mix(topFrom, _startTopPos, e));
-    }
-    if (_bottom) {
-        _bottom->alpha = alpha;
-        _bottom->GetNode().SetLocalPosition(glm::mix(bottomFrom, _startBottomPos, e));
-    }
-}
-
-void ResultPanel::SetHalves(float alpha, bool interactable) const {
-    for (engine::CanvasGroup* group : {_top.Get(), _bottom.Get()}) {
-        if (group != nullptr) {
-            group->alpha = alpha;
-            group->interactable = interactable;
-        }
-    }
-}
-
-float ResultPanel::CanvasHeight() const {
-    const auto* canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    return canvas != nullptr ? canvas->RootCanvas().Size().y : 1920.0f;
 }
 
 // A second press during the fade starts it again; only the last fade's callback runs, so the level

@@ -26,7 +26,6 @@ namespace Tarnwick {
 class ResultPanel : public UICanvasPanel {
 public:
     static constexpr float kAnimationRate = 2.0f;
-    static constexpr float kSlideShare = 0.2f;
 
     ResultPanel() = default;
     ResultPanel(const ResultPanel& original, engine::TemplateCopy);
@@ -56,9 +55,7 @@ protected:
 
 private:
     engine::Routine EnableAnimation();
-    void SetHalves(float alpha, bool interactable) const;
-    void ApplyFrame(float t, const glm::vec3& topFrom, const glm::vec3& bottomFrom) const;
-    float CanvasHeight() const;
+    void FadeBackground(float t) const;
 
     engine::Handle<engine::CanvasGroup> _top;
     engine::Handle<engine::CanvasGroup> _bottom;

@@ -20,6 +20,7 @@
 #include "merge/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
 #include "persistence/SaveBox.h"
+#include "screens/HalvesSlide.h"
 #include "screens/VibrationController.h"
 
 namespace Tarnwick {
@@ -82,38 +83,16 @@ void MergePanel::Enable() {
 }
 
 engine::Routine MergePanel::OpeningAnimation() {
-    SetHalves(0.0f, false);
-    const glm::vec3 lift(0.0f, kSlideShare * CanvasHeight(), 0.0f);
-    const glm::vec3 topStart = _top ? _top->GetNode().LocalPosition() + lift : glm::vec3(0.0f);
-    const glm::vec3 bottomStart = _bottom ? _bottom->GetNode().LocalPosition() - lift : glm::vec3(0.0f);
+    const HalvesSlide slide(_top, _bottom, GetNode());
     const engine::Time& time = GetEngine()->GetTime();
     for (float t = 0.0f; t <= 1.0f;) {
         t += kOpenRate * time.DeltaTime();
-        const float alpha = _alphaCurve.Evaluate(t);
-        const float m = std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f);
-        if (_top && _bottom) {
-            _top->alpha = alpha;
-            _bottom->alpha = alpha;
-            _top->GetNode().SetLocalPosition(glm::mix(topStart, _startTopPos, m));
-            _bottom->GetNode().SetLocalPosition(glm::mix(bottomStart, _startBottomPos, m));
-        }
+        slide.Apply(_alphaCurve.Evaluate(t), std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f), _startTopPos,
+                    _startBottomPos);
         co_await engine::WaitFrame{};
     }
-    SetHalves(1.0f, true);
-}
-
-void MergePanel::SetHalves(float alpha, bool interactable) const {
-    for (engine::CanvasGroup* group : {_top.Get(), _bottom.Get()}) {
-        if (group != nullptr) {
-            group->alpha = alpha;
-            group->interactable = interactable;
-        }
-    }
-}
-
-float MergePanel::CanvasHeight() const {
-    const auto* canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    return canvas != nullptr ? canvas->RootCanvas().Size().y : 1920.0f;
+    slide.SetAlpha(1.0f);
+    slide.SetInteractable(true);
 }
 
 std::int32_t MergePanel::Price() const {

@@ -30,7 +30,6 @@ class WeaponData;
 class MergePanel : public UICanvasPanel {
 public:
     static constexpr float kOpenRate = 2.0f;
-    static constexpr float kSlideShare = 0.2f;
     static constexpr float kPlayPopDuration = 0.4f;
     static constexpr float kDimmedAlpha = 0.4f;
 
@@ -76,8 +75,6 @@ protected:
 private:
     void PlayButtonPressed();
     engine::Routine OpeningAnimation();
-    void SetHalves(float alpha, bool interactable) const;
-    float CanvasHeight() const;
     static void SetLayerOfTree(engine::Node& node, int layer);
 
     engine::Handle<engine::Node> _dragPanel;
