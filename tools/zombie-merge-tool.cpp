@@ -1,11 +1,14 @@
 // Authoring commands, run from a terminal on content files:
 //     zombie-merge-tool parse-strings FILE
 //     zombie-merge-tool grab-stage-enemies LEVEL_FILE
+//     zombie-merge-tool docs [FILE]
 //     zombie-merge-tool --help
 // Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <span>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 
 #include "data/UpgradesStringsParser.h"
 #include "framework/log/A.h"
+#include "tools/AutomationDocs.h"
 #include "tools/StageEnemiesGrabber.h"
 
 namespace {
@@ -66,11 +70,42 @@ int GrabStageEnemies(std::span<char* const> arguments) {
     return kOk;
 }
 
-constexpr std::array<Command, 2> kCommands{{
+// Without a file, prints the tables; with one (docs/automation.md), rewrites the tables between its
+// markers and leaves the rest as it was.
+int WriteDocs(std::span<char* const> arguments) {
+    if (arguments.empty()) {
+        fmt::print("{}\n{}", Tarnwick::AutomationDocs::OptionTable(), Tarnwick::AutomationDocs::CommandTable());
+        return kOk;
+    }
+    if (arguments.size() != 1) {
+        fmt::print(stderr, "zombie-merge-tool: docs takes at most one FILE\n");
+        return kBadInput;
+    }
+    std::stringstream text;
+    if (std::ifstream file(arguments[0]); file) {
+        text << file.rdbuf();
+    } else {
+        fmt::print(stderr, "zombie-merge-tool: {}: cannot read the file\n", arguments[0]);
+        return kBadInput;
+    }
+    const Tarnwick::AutomationDocs::Outcome outcome = Tarnwick::AutomationDocs::Rewrite(text.str());
+    if (!outcome.IsOk) {
+        fmt::print(stderr, "zombie-merge-tool: {}: {}\n", arguments[0], outcome.Error);
+        return kBadInput;
+    }
+    if (outcome.Text != text.str()) {
+        std::ofstream(arguments[0], std::ios::binary) << outcome.Text;
+    }
+    return kOk;
+}
+
+constexpr std::array<Command, 3> kCommands{{
     {"parse-strings", "FILE", "rebuild an UpgradesController file's tables from its number strings",
      &ParseStrings},
     {"grab-stage-enemies", "LEVEL_FILE", "hand a level's zombies to its stages by their x along the level",
      &GrabStageEnemies},
+    {"docs", "[FILE]", "print the option and script-command tables, or rewrite them in FILE (docs/automation.md)",
+     &WriteDocs},
 }};
 
 void PrintUsage(std::FILE* stream) {

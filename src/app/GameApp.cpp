@@ -10,6 +10,7 @@
 #include "app/FrameGuard.h"
 #include "app/GameContent.h"
 #include "app/LevelContentCheck.h"
+#include "app/ScriptCommandTable.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/gallery/Gallery.h"
@@ -65,6 +66,10 @@ int GameApp::Main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(Options::Usage().c_str(), stdout);
+        return kExitDone;
+    }
+    if (parsed.options.helpScript) {
+        std::fputs(ScriptCommandTable::Help().c_str(), stdout);
         return kExitDone;
     }
     if (parsed.options.checkContent) {

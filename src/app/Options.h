@@ -7,9 +7,11 @@
 
 namespace app {
 
-// The program's command line. Parse() never exits: the caller prints the error and returns 2.
+// The program's command line; OptionTable says which option fills which field. Parse() never exits:
+// the caller prints the error and returns 2.
 struct Options {
     bool help = false;
+    bool helpScript = false;
     bool checkContent = false;
     bool headless = false;
     float frameTime = 1.0f / 60.0f;

@@ -8,9 +8,27 @@
 
 namespace app {
 
-// A parsed automation script: one command a line, '#' starts a comment (docs/automation.md).
+// One parsed line of an automation script: one command a line, '#' starts a comment
+// (docs/automation.md). The fields a command's arguments fill are named in its row of ScriptCommandTable.
 struct ScriptCommand {
-    enum class Type { Frames, Wait, Down, Move, Up, Key, Hold, Dump, Until, Tap, Drag, Pause, Screen, Action };
+    // What the script runner does with the command (ScriptRunner::Execute); ScriptCommandTable's rows
+    // say which words make each one.
+    enum class Type {
+        Frames,
+        Wait,
+        Down,
+        Move,
+        Up,
+        Key,
+        Hold,
+        Dump,
+        Until,
+        Tap,
+        Drag,
+        Pause,
+        Screen,
+        Action,
+    };
     static constexpr float kDefaultUntilTimeout = 60.0f;
     static constexpr float kDefaultDragSeconds = 0.3f;
 

@@ -24,6 +24,25 @@ protected:
     }
 };
 
+// Both lists come from the tables the parsers read, so a row shows up in them with no more work.
+TEST(AutomationHelpTest, HelpListsTheOptionsAndHelpScriptTheCommands) {
+    const struct {
+        const char* option;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"--help", {"usage: zombie-merge [options]\n", "\n  --help-script ", "\n  --gallery-page N|all   "}},
+        {"-h", {"\n  --vsync on|off         "}},
+        {"--help-script", {"\n  frames N  ", "\n  drag NODE NODE [SECONDS]  ", "\n  lose-level  "}},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = RunGame({c.option});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        for (const char* line : c.lines) {
+            EXPECT_NE(run.output.find(line), std::string::npos) << c.option << " lacks " << line << "\n" << run.output;
+        }
+    }
+}
+
 TEST_F(AutomationRunTest, UntilLevelLoadedWaitsForTheFirstLevel) {
     GameRun run = RunScript("until LevelLoaded\npause on\ndump " + dump.string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
