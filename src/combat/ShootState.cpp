@@ -31,6 +31,7 @@
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
+#include "persistence/SavePoint.h"
 #include "screens/UIRootCanvas.h"
 #include "screens/VibrationController.h"
 
@@ -456,9 +457,8 @@ void ShootState::Exit() {
     _cameraHorizontalRotationParentPoint.Reset();
     _cameraVerticalRotationParentPoint.Reset();
     if (engine != nullptr && engine->Storage() != nullptr) {
-        if (auto result = SaveBoxLoader::Write(*engine->Storage(), _mainSB); !result.ok) {
-            Loom::A::Error(result.error, kSender);
-        }
+        const SavePoint save(engine->Storage(), SavePoint::Kind::FightLeft);
+        SaveBoxLoader::Write(*engine->Storage(), _mainSB);
     }
 }
 

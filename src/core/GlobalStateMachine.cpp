@@ -188,9 +188,12 @@ void GlobalStateMachine::SaveProgress() {
     if (engine == nullptr || engine->Storage() == nullptr) {
         return;
     }
-    if (auto result = SaveBoxLoader::Write(*engine->Storage(), _mainSB); !result.ok) {
-        Loom::A::Error(result.error, kSender);
-    }
+    SaveBoxLoader::Write(*engine->Storage(), _mainSB);
+}
+
+SavePoint GlobalStateMachine::OpenSavePoint(SavePoint::Kind kind) const {
+    engine::Engine* engine = _game.GetEngine();
+    return SavePoint(engine != nullptr ? engine->Storage() : nullptr, kind);
 }
 
 void GlobalStateMachine::CreateCoins(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {

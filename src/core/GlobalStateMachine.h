@@ -11,6 +11,7 @@
 #include "core/statemachine/UpdateStateMachine.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
+#include "persistence/SavePoint.h"
 
 namespace Tarnwick {
 
@@ -72,8 +73,11 @@ public:
     std::string LoseLevel();
     // The level is over: no zombie joins the wave any more and those standing stop where they are.
     void StopLevelEnemies();
-    // Writes the saved state whole; a failure is logged.
+    // Stores the saved state whole, for the save point open around the call.
     void SaveProgress();
+    // A save point on the game's storage (none without one): what the call's scope writes is one
+    // transaction.
+    SavePoint OpenSavePoint(SavePoint::Kind kind) const;
 
 protected:
     IExitableState* FlowState(std::string_view typeName) const override { return GetStateNamed(typeName); }

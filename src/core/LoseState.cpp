@@ -14,7 +14,10 @@ namespace Tarnwick {
 void LoseState::Enter() {
     _uiRoot.DeactivatePanels();
     _mainSB.isLoseOnLastLevel = true;
-    _globalSM.SaveProgress();
+    {
+        const SavePoint save = _globalSM.OpenSavePoint(SavePoint::Kind::Loss);
+        _globalSM.SaveProgress();
+    }
     if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
         analytics->LevelFailed(_mainSB.displayLevelIndex);
     }

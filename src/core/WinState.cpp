@@ -19,10 +19,7 @@ void WinState::Enter() {
     }
     _mainSB.levelIndex += 1;
     _mainSB.displayLevelIndex += 1;
-    _globalSM.SaveProgress();
-    if (LevelDesignController* level = _globalSM.StatesData().LevelController.Get()) {
-        level->SaveNewWavesAmount();
-    }
+    SaveWin();
     _uiRoot.DeactivatePanels();
     // A developer aid may have moved the flow on during the pause.
     Loom::LoomDelayed::Call(_gameConfigs.TimeBeforeWinPanel, [this] {
@@ -30,6 +27,15 @@ void WinState::Enter() {
             _uiRoot.EnablePanel<WinPanel>();
         }
     });
+}
+
+// The progress and the waves counter are one save point.
+void WinState::SaveWin() {
+    const SavePoint save = _globalSM.OpenSavePoint(SavePoint::Kind::Win);
+    _globalSM.SaveProgress();
+    if (LevelDesignController* level = _globalSM.StatesData().LevelController.Get()) {
+        level->SaveNewWavesAmount();
+    }
 }
 
 }  // namespace Tarnwick

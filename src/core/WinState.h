@@ -20,6 +20,7 @@ public:
     void Exit() override {}
 
 private:
+    void SaveWin();
     GlobalStateMachine& _globalSM;
     UIRootCanvas& _uiRoot;
     const GameConfigs& _gameConfigs;

@@ -18,6 +18,7 @@
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
+#include "persistence/SavePoint.h"
 
 namespace Tarnwick {
 
@@ -68,14 +69,16 @@ void CoinsController::UpdateUI(CoinsScreen screen) {
     _counters.UpdateCoins(screen, _mainSB.coins);
 }
 
+engine::KeyValueStore* CoinsController::Storage() const {
+    return _game.GetEngine() != nullptr ? _game.GetEngine()->Storage() : nullptr;
+}
+
 void CoinsController::Save() {
-    engine::KeyValueStore* storage = _game.GetEngine() != nullptr ? _game.GetEngine()->Storage() : nullptr;
+    engine::KeyValueStore* storage = Storage();
     if (storage == nullptr) {
         return;
     }
-    if (auto result = SaveBoxLoader::Write(*storage, _mainSB); !result.ok) {
-        Loom::A::Error(result.error, "[CoinsController]");
-    }
+    SaveBoxLoader::Write(*storage, _mainSB);
 }
 
 void CoinsController::SpawnInworldCoins(const glm::vec3& position, std::int32_t amount) {
@@ -159,8 +162,11 @@ engine::Routine CoinsController::GrabRoutine(std::function<void()> callback) {
         }
         co_await engine::WaitFrame{};
     }
-    CreditAndDestroyCoins();
-    Save();
+    {
+        const SavePoint save(Storage(), SavePoint::Kind::StageCoins);
+        CreditAndDestroyCoins();
+        Save();
+    }
     co_await engine::WaitSeconds{kCallbackDelay};
     if (callback) {
         callback();

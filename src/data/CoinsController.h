@@ -14,6 +14,7 @@
 
 namespace engine {
 class Component;
+class KeyValueStore;
 }
 
 namespace Tarnwick {
@@ -38,16 +39,19 @@ public:
     std::int32_t Balance() const;
     // Does not write the saved state.
     void AddCoins(std::int32_t amount, CoinsScreen screen);
-    // False, changing nothing, when the balance is short; otherwise takes them and saves.
+    // False, changing nothing, when the balance is short; otherwise takes them and stores the
+    // progress, which the caller's save point (the purchase) commits.
     bool TryRemoveCoins(std::int32_t amount, CoinsScreen screen);
     void UpdateUI(CoinsScreen screen);
+    // Stores the progress for the save point open around the call.
     void Save();
 
     // The reward as at most MaxInWorldCoinsAmount coins; the last one carries the remainder.
     void SpawnInworldCoins(const glm::vec3& position, std::int32_t amount);
     // Moves hopping coins; every frame after the flow's own step.
     void Update(float deltaTime);
-    // Flies every coin to the collector, credits them, saves, and calls back half a second later.
+    // Flies every coin to the collector, credits them and saves them as the stage's coins (a save
+    // point), and calls back half a second later.
     void GrabAllCoins(std::function<void()> callback);
     // Forgets the coins (those still in the scene stay there): the start of every fight.
     void Cleanup();
@@ -61,6 +65,7 @@ private:
 
     engine::Routine GrabRoutine(std::function<void()> callback);
     void CreditAndDestroyCoins();
+    engine::KeyValueStore* Storage() const;
 
     std::vector<engine::Handle<InworldMoneyCoin>> _createdMoney;
     engine::Subscription _coinsDump;

@@ -52,6 +52,8 @@ void MergeDragState::Drop() {
         _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{});
         return;
     }
+    // A drop that starts a merge changes no cell yet: the merge saves when it ends.
+    SavePoint::Kind kind = SavePoint::Kind::Move;
     CellContainer* target = _merger.GetCellOverPointer();
     if (target != nullptr && target != cell) {
         DropOnCell(*cell, *target, *icon);
@@ -60,13 +62,14 @@ void MergeDragState::Drop() {
             ReturnHome(*cell, *icon);
         } else {
             _isDestroyingExit = true;
+            kind = SavePoint::Kind::Destroy;
             _merger.DestroyIcon(*cell);
             _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{});
         }
     } else {
         ReturnHome(*cell, *icon);
     }
-    _merger.ResaveField();
+    _merger.SaveField(kind);
 }
 
 void MergeDragState::DropOnCell(CellContainer& cell, CellContainer& target, engine::Node& icon) {

@@ -17,12 +17,13 @@ std::string MergeFieldSaver::CellKey(std::size_t index) {
 }
 
 void MergeFieldSaver::ResaveField(engine::KeyValueStore& storage) const {
+    if (!storage.InBatch()) {
+        Loom::A::Warning("The board was written outside a save point; it waits for the next one.",
+                         "[MergeFieldSaver]");
+    }
     for (std::size_t i = 0; i < _cells.size(); ++i) {
         const WeaponType type = _cells[i]->WeaponType;
         storage.SetInt(CellKey(i), type == WeaponType::None ? kEmptyCell : static_cast<int>(type));
-    }
-    if (auto result = storage.Flush(); !result.ok) {
-        Loom::A::Error(result.error, "[MergeFieldSaver]");
     }
 }
 

@@ -24,8 +24,8 @@ public:
 
     static std::string CellKey(std::size_t index);
 
-    // Writes every cell's key and flushes the store, so a weapon paid for survives a crash right
-    // after its purchase (the coins and the purchase count are flushed by the purchase itself).
+    // Writes every cell's key; the save point around the call (a purchase, a merge, a drop) commits
+    // them with the rest of that moment, so a weapon paid for and its price go to the file together.
     void ResaveField(engine::KeyValueStore& storage) const;
     // Fills the cells from the store in board order, silently: no save, no effect, no popup.
     void Recreate(const engine::KeyValueStore& storage) const;

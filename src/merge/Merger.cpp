@@ -124,7 +124,10 @@ void Merger::UpdateTutorial() {
     }
 }
 
+// Also called from the merge that takes a tutorial icon away, inside that merge's save point: the
+// merged board and the passed tutorial reach the file together, or neither does.
 void Merger::EndTutorial() {
+    const SavePoint save = OpenSavePoint(SavePoint::Kind::TutorialPassed);
     _isTutorial = false;
     _panel.ShowMergeTutorialFinger(false);
     _panel.ShowPlayButton(true);
@@ -152,10 +155,12 @@ void Merger::TrackPress() {
     }
 }
 
+// The price, the purchase count and the new icon are one save point.
 void Merger::BuyWeapon() {
     if (IsFieldFull()) {
         return;
     }
+    const SavePoint save = OpenSavePoint(SavePoint::Kind::Purchase);
     CoinsController* coins = _globalSM.StatesData().CoinsController;
     const std::int32_t price = _gameConfigs.UpgradesController->GetUpgradeCost(_mainSB.boughtWeapons);
     if (coins == nullptr || !coins->TryRemoveCoins(price, CoinsScreen::Merge)) {
@@ -183,6 +188,11 @@ void Merger::AddWeapon(WeaponType type) {
             return;
         }
     }
+}
+
+void Merger::AddTutorialWeapon() {
+    const SavePoint save = OpenSavePoint(SavePoint::Kind::TutorialWeapon);
+    AddWeapon(WeaponType::Glock_17);
 }
 
 void Merger::AddWeaponExactToCell(CellContainer& cell, WeaponType type, bool withSave) {
@@ -251,18 +261,33 @@ void Merger::CreateNewWeaponOnPlayer(WeaponType type, bool isShowEffect) {
 }
 
 void Merger::CreateOnCellNewLevelWeapon(CellContainer& cell, WeaponType oldWeaponType) {
+    const SavePoint save = OpenSavePoint(SavePoint::Kind::Merge);
     const WeaponType newWeapon = _gameConfigs.WeaponsDataContainer->GetNewUpgradeWeaponType(oldWeaponType);
     CreateWeaponInCell(cell, newWeapon, true);
+    if (_isTutorial && _isCreatedIconsByTutorial && IsTutorialPairBroken()) {
+        EndTutorial();
+    }
     if (newWeapon == _bestCurrentWeapon && newWeapon != _lastShowedWeaponPanel) {
         _lastShowedWeaponPanel = newWeapon;
         ActivateNewWeaponPanel(newWeapon);
     }
 }
 
+// The merge destroys its two icons at the end of the frame; until then their handles still hold.
+bool Merger::IsTutorialPairBroken() const {
+    const auto gone = [](const engine::Handle<engine::Node>& icon) { return !icon || icon->IsDestroyRequested(); };
+    return gone(_firstTutorialWeapon) || gone(_secondTutorialWeapon);
+}
+
 void Merger::ResaveField() {
     if (engine::KeyValueStore* storage = Storage()) {
         _fieldSaver->ResaveField(*storage);
     }
+}
+
+void Merger::SaveField(SavePoint::Kind kind) {
+    const SavePoint save = OpenSavePoint(kind);
+    ResaveField();
 }
 
 void Merger::DestroyIcon(CellContainer& cell) {
@@ -333,9 +358,7 @@ engine::KeyValueStore* Merger::Storage() const {
 
 void Merger::SaveState() const {
     if (engine::KeyValueStore* storage = Storage()) {
-        if (auto result = SaveBoxLoader::Write(*storage, _mainSB); !result.ok) {
-            Loom::A::Error(result.error, "[Merger]");
-        }
+        SaveBoxLoader::Write(*storage, _mainSB);
     }
 }
 

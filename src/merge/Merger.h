@@ -7,6 +7,7 @@
 #include "data/WeaponType.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
+#include "persistence/SavePoint.h"
 
 namespace engine {
 class Component;
@@ -55,12 +56,17 @@ public:
     void CreateNewWeaponOnPlayer(WeaponType type, bool isShowEffect);
     // The end of a merge: the next type's icon in `cell`, and the reveal when it is a new best.
     void CreateOnCellNewLevelWeapon(CellContainer& cell, WeaponType oldWeaponType);
+    // Stores the board's cells; the save point open around the call commits them.
     void ResaveField();
+    // A drop that moved, swapped or destroyed icons: the board in a save point of its own.
+    void SaveField(SavePoint::Kind kind);
+    // A save point on the game's storage (none without one), for a moment made of several writes.
+    SavePoint OpenSavePoint(SavePoint::Kind kind) const { return SavePoint(Storage(), kind); }
     void DestroyIcon(CellContainer& cell);
     // Destroys every icon and rebuilds the board from the store: the level load.
     void RecreateSavedField() override;
     // The level load on the tutorial level: a Glock_17 for the purchase to pair with.
-    void AddTutorialWeapon() override { AddWeapon(WeaponType::Glock_17); }
+    void AddTutorialWeapon() override;
     void ActivateNewWeaponPanel(WeaponType newWeapon);
 
     CellContainer* GetCellOverPointer() const { return _currentOverCell.Get(); }
@@ -90,6 +96,7 @@ private:
     void ApplyDeveloperKey();
     void TrackPress();
     void EndTutorial();
+    bool IsTutorialPairBroken() const;
     engine::KeyValueStore* Storage() const;
     void RegisterDumpSection();
     void SaveState() const;

@@ -26,12 +26,13 @@ SaveBox SaveBoxLoader::Load(const engine::KeyValueStore& storage, std::optional<
     return saveBox;
 }
 
-engine::KeyValueStore::FlushResult SaveBoxLoader::Write(engine::KeyValueStore& storage,
-                                                        const SaveBox& saveBox) {
+void SaveBoxLoader::Write(engine::KeyValueStore& storage, const SaveBox& saveBox) {
+    if (!storage.InBatch()) {
+        Loom::A::Warning("The progress was written outside a save point; it waits for the next one.", kSender);
+    }
     for (const SaveBox::Field& field : SaveBox::Fields()) {
         storage.SetInt(field.Key(), field.GetInt(saveBox));
     }
-    return storage.Flush();
 }
 
 }  // namespace Tarnwick

@@ -18,8 +18,9 @@ public:
     // which are raised to it with a warning.
     static SaveBox Load(const engine::KeyValueStore& storage, std::optional<SaveBox> aSaveBox = {});
 
-    // Stores all ten fields, changed or not, then flushes at once: every call is a save point.
-    static engine::KeyValueStore::FlushResult Write(engine::KeyValueStore& storage, const SaveBox& saveBox);
+    // Stores all ten fields, changed or not. The save point around the call commits them, with
+    // whatever else the save point holds.
+    static void Write(engine::KeyValueStore& storage, const SaveBox& saveBox);
 };
 
 }  // namespace Tarnwick

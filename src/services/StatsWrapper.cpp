@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/log/A.h"
+#include "persistence/SavePoint.h"
 #include "services/ICurrencyTracker.h"
 #include "services/IUserProperty.h"
 #include "services/ITracker.h"
@@ -173,6 +174,7 @@ void StatsWrapper::GameStarted() {
         return;
     }
     if (storage != nullptr) {
+        const SavePoint save(storage, SavePoint::Kind::FirstLaunch);
         storage->SetInt(kFirstLaunchKey, 1);
     }
     Track(TrackId::FirstLaunch);

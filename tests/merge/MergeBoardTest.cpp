@@ -111,15 +111,31 @@ TEST_F(MergeBoardTest, TheRestoreTakesKnownWeaponsSilentlyAndWarnsOfTheRest) {
     EXPECT_EQ(board.Cells()[0]->CurrentIcon->LocalScale(), glm::vec3(1.0f));
 }
 
-TEST_F(MergeBoardTest, ANewIconReachesTheFileAtOnceUnderEveryCellsKey) {
+TEST_F(MergeBoardTest, TheTutorialWeaponIsASavePointUnderEveryCellsKey) {
     Merger& board = Board();
-    board.AddWeapon(WeaponType::Glock_17);
+    board.AddTutorialWeapon();
     engine::KeyValueStore reader;
     ASSERT_TRUE(reader.Open(SavePath()).ok);
     for (std::size_t i = 0; i < board.Cells().size(); ++i) {
         EXPECT_EQ(reader.GetInt(MergeFieldSaver::CellKey(i), -99), i == 0 ? 0 : -1) << i;
     }
     EXPECT_EQ(MergeFieldSaver::CellKey(11), "11CELL_PREF");
+}
+
+// Paid and not counted, or counted with no weapon, is what a crash between separate commits left.
+TEST_F(MergeBoardTest, APurchaseCommitsItsPriceCountAndWeaponInOneTransaction) {
+    Board();
+    box.coins = 25;
+    box.boughtWeapons = 1;  // the second weapon costs 10
+    std::vector<int> commits;
+    const engine::Subscription counting = storage.Committed().SubscribeScoped([&](int n) { commits.push_back(n); });
+    panel->OnBuyButtonPressed.Raise();
+    EXPECT_EQ(commits.size(), 1u);
+    engine::KeyValueStore reader;
+    ASSERT_TRUE(reader.Open(SavePath()).ok);
+    EXPECT_EQ(reader.GetInt("coins", -99), 25 - 10);
+    EXPECT_EQ(reader.GetInt("boughtWeapons", -99), 2);
+    EXPECT_EQ(reader.GetInt("0CELL_PREF", -99), 0);
 }
 
 TEST_F(MergeBoardTest, ThePriceDimsTheBuyButtonUntilTheBalanceCoversIt) {

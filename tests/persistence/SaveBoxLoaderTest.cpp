@@ -8,6 +8,7 @@
 
 #include "engine/platform/CapturingLogSink.h"
 #include "framework/log/A.h"
+#include "persistence/SavePoint.h"
 #include "support/TempDir.h"
 
 namespace Tarnwick {
@@ -115,8 +116,11 @@ TEST_F(SaveBoxLoaderTest, UnusableValuesAreBroughtIntoRangeWithAWarning) {
     Loom::A::ResetSettings();
 }
 
-TEST_F(SaveBoxLoaderTest, WriteStoresAllTenKeysAndReachesTheFile) {
-    ASSERT_TRUE(SaveBoxLoader::Write(_storage, SaveBox{}).ok);
+TEST_F(SaveBoxLoaderTest, WriteStoresAllTenKeysAndTheSavePointAroundItCommitsThem) {
+    {
+        const SavePoint save(&_storage, SavePoint::Kind::Win);
+        SaveBoxLoader::Write(_storage, SaveBox{});
+    }
     engine::KeyValueStore reopened;
     ASSERT_TRUE(reopened.Open(SavePath()).ok);
     for (const std::string& key : kKeys)
@@ -138,7 +142,10 @@ TEST_F(SaveBoxLoaderTest, AWrittenRecordLoadsBackUnchanged) {
     written.isLoseOnLastLevel = true;
     written.isPassedTutorial = true;
     written.leadboardPlace = -2;
-    ASSERT_TRUE(SaveBoxLoader::Write(_storage, written).ok);
+    {
+        const SavePoint save(&_storage, SavePoint::Kind::Win);
+        SaveBoxLoader::Write(_storage, written);
+    }
     _storage.Close();
 
     engine::KeyValueStore reopened;

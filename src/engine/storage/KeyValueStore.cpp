@@ -346,15 +346,28 @@ void KeyValueStore::DeleteAll() {
 }
 
 KeyValueStore::FlushResult KeyValueStore::Flush() {
-    if (!IsOpen())
-        return {false, "cannot save: the storage is not open"};
     if (!_clearPending && _changedKeys.empty())
         return {};
-    if (std::string error = WriteChanges(); !error.empty())
-        return {false, "cannot save to " + _path.string() + ": " + error};
+    if (!IsOpen()) {
+        FlushResult failed{false, "cannot save: the storage is not open"};
+        _flushFailed.Raise(failed.error);
+        return failed;
+    }
+    if (std::string error = WriteChanges(); !error.empty()) {
+        FlushResult failed{false, "cannot save to " + _path.string() + ": " + error};
+        _flushFailed.Raise(failed.error);
+        return failed;
+    }
     _clearPending = false;
     _changedKeys.clear();
+    _committed.Raise(++_commits);
     return {};
+}
+
+KeyValueStore::FlushResult KeyValueStore::EndBatch() {
+    if (_openBatches > 0)
+        --_openBatches;
+    return _openBatches > 0 ? FlushResult{} : Flush();
 }
 
 std::string KeyValueStore::WriteChanges() {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/events/Event.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -62,7 +64,7 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
     // Reads see every change, flushed or not. Without an open file the store still works in memory,
-    // but Flush fails.
+    // but a Flush with something to write fails.
     bool HasKey(std::string_view key) const;
     // Rows of the last Open that hold no 32-bit integer (text, a real, a larger number): they are not
     // read, so their keys give the default. The caller says so in its log.
@@ -77,8 +79,24 @@ public:
     void DeleteAll();
 
     // Writes every change since the last successful flush in one transaction. When it fails, none of
-    // them reaches the file and all of them stay pending for the next attempt.
+    // them reaches the file and all of them stay pending for the next attempt. Nothing pending,
+    // nothing written: no transaction, no Committed.
     FlushResult Flush();
+
+    // Batches nest: a change made while one is open waits for the outermost EndBatch, which flushes
+    // (an inner one returns success and writes nothing). This is how a save point made of several
+    // writers reaches the file in one transaction.
+    void BeginBatch() { ++_openBatches; }
+    FlushResult EndBatch();
+    bool InBatch() const { return _openBatches > 0; }
+    // The keys changed or deleted since the last successful flush, in key order.
+    const std::set<std::string, std::less<>>& PendingKeys() const { return _changedKeys; }
+
+    // Raised after every transaction that reached the file, with how many have since this store was
+    // made (1 for the first).
+    Event<int>& Committed() { return _committed; }
+    // Raised when a flush with something to write fails, with the error Flush returns.
+    Event<const std::string&>& FlushFailed() { return _flushFailed; }
     // Flushes, then releases the file and forgets the values.
     FlushResult Close();
 
@@ -110,6 +128,10 @@ private:
     std::set<std::string, std::less<>> _changedKeys;
     std::vector<SkippedRow> _skippedRows;
     bool _clearPending = false;
+    int _openBatches = 0;
+    int _commits = 0;
+    Event<int> _committed;
+    Event<const std::string&> _flushFailed;
 };
 
 }  // namespace engine

@@ -12,9 +12,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/events/Subscription.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -203,6 +205,44 @@ TEST_F(KeyValueStoreTest, AFlushIsOneTransactionAndAFailedOneStaysPending) {
     ASSERT_TRUE(store.Flush().ok);
     expected.erase("old");
     EXPECT_EQ(PrefsOnDisk(SavePath()), expected);
+}
+
+// A save point made of several writers: only the outermost batch writes, once, and says so; a
+// failed write is said too and keeps everything for the next batch.
+TEST_F(KeyValueStoreTest, NestedBatchesCommitOnceAtTheOutermostEnd) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(SavePath()).ok);
+    std::vector<int> commits;
+    std::vector<std::string> failures;
+    const Subscription counting = store.Committed().SubscribeScoped([&](int n) { commits.push_back(n); });
+    const Subscription failing =
+        store.FlushFailed().SubscribeScoped([&](const std::string& error) { failures.push_back(error); });
+
+    store.BeginBatch();
+    store.SetInt("coins", 40);
+    store.BeginBatch();
+    store.SetInt("boughtWeapons", 1);
+    EXPECT_TRUE(store.EndBatch().ok);
+    EXPECT_TRUE(PrefsOnDisk(SavePath()).empty());
+    EXPECT_EQ(store.PendingKeys(), (std::set<std::string, std::less<>>{"boughtWeapons", "coins"}));
+    EXPECT_TRUE(store.EndBatch().ok);
+    EXPECT_FALSE(store.InBatch());
+    EXPECT_EQ(PrefsOnDisk(SavePath()), (std::map<std::string, long long>{{"coins", 40}, {"boughtWeapons", 1}}));
+    EXPECT_EQ(commits, (std::vector<int>{1}));
+
+    store.BeginBatch();
+    EXPECT_TRUE(store.EndBatch().ok) << "nothing changed, nothing to write";
+    EXPECT_EQ(commits.size(), 1u);
+
+    RawDatabase(SavePath()).Execute("CREATE TRIGGER full BEFORE INSERT ON prefs "
+                                    "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    store.BeginBatch();
+    store.SetInt("coins", 30);
+    EXPECT_FALSE(store.EndBatch().ok);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("disk is full"), std::string::npos) << failures[0];
+    EXPECT_EQ(store.PendingKeys().size(), 1u);
+    EXPECT_EQ(commits.size(), 1u);
 }
 
 // Rows another writer left that are not 32-bit integers read as missing, and no flush removes them.
