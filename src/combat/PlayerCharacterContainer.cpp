@@ -68,6 +68,8 @@ bool PlayerCharacterContainer::Init(const GameConfigs& gameConfigs, IGlobalFlow&
         return false;
     }
     _skin->Init(gameConfigs);
+    // Out of the crowd until it runs (PlayerRunningState).
+    _navAgent->SetEnabled(false);
     _playerSM = std::make_unique<PlayerShooterStateMachine>(*_skin, *_navAgent);
     CreateHealthbar(globalSM, gameConfigs);
     const UpgradesController* upgrades = gameConfigs.UpgradesController.Get();

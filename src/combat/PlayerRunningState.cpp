@@ -18,6 +18,10 @@ void PlayerRunningState::Enter(RunOrder order) {
     _isCallbackCalled = false;
 }
 
+void PlayerRunningState::Exit() {
+    _navAgent.SetEnabled(false);
+}
+
 void PlayerRunningState::Update() {
     if (_isCallbackCalled || !_endPoint) {
         return;

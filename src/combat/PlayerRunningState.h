@@ -21,12 +21,14 @@ using RunOrder = std::pair<engine::Handle<engine::Node>, std::function<void()>>;
 
 // The run between stages on the navigation agent. The agent stops exactly on its goal, so the run
 // has arrived when the skin stands on the end point (heights ignored) at a distance of exactly 0.
+// The character is in the crowd only while it runs: standing in it, it would push the zombies that
+// come to hit it away from their stopping distance.
 class PlayerRunningState : public IPayloadState<RunOrder>, public IUpdateState {
 public:
     PlayerRunningState(PlayerSkin& skin, engine::NavMeshAgent& navAgent) : _skin(skin), _navAgent(navAgent) {}
     void Enter(RunOrder order) override;
     void Update() override;
-    void Exit() override {}
+    void Exit() override;
 
     // Null when no run is under way.
     const engine::Node* EndPoint() const { return _endPoint.Get(); }

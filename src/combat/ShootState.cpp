@@ -68,13 +68,26 @@ ShootState::ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UI
                        SaveBox& mainSB, IShooter& shooter)
     : _globalSM(globalSM), _gameConfigs(gameConfigs), _uiRoot(uiRoot), _mainSB(mainSB), _shooter(shooter) {
     if (engine::Engine* engine = GetEngine()) {
-        _shootDump = engine->DumpSections().Register("shoot", [this] {
-            return nlohmann::ordered_json{{"timer", _currentShootingTimer},
-                                          {"aimOnEnemy", _isPointingOnEnemy},
-                                          {"shots", _shots},
-                                          {"hits", _hits}};
-        });
+        _shootDump = engine->DumpSections().Register("shoot", [this] { return DumpSection(); });
     }
+}
+
+// The fire timer and counters, and where the ring and its ray are (null outside a fight).
+nlohmann::ordered_json ShootState::DumpSection() const {
+    nlohmann::ordered_json section{
+        {"timer", _currentShootingTimer}, {"aimOnEnemy", _isPointingOnEnemy}, {"shots", _shots}, {"hits", _hits}};
+    section["ring"] = nullptr;
+    section["ray"] = nullptr;
+    const ShootingPanel* panel = Panel();
+    const std::optional<glm::vec2> ring = panel != nullptr && panel->IsShown() ? panel->AimScreenCentre()
+                                                                                : std::nullopt;
+    if (ring && _cameraHorizontalRotationParentPoint && Camera() != nullptr) {
+        const AimRay ray = CentreRay();
+        section["ring"] = {ring->x, ring->y};
+        section["ray"] = {{"origin", {ray.origin.x, ray.origin.y, ray.origin.z}},
+                          {"direction", {ray.direction.x, ray.direction.y, ray.direction.z}}};
+    }
+    return section;
 }
 
 engine::Engine* ShootState::GetEngine() const {
@@ -207,10 +220,11 @@ void ShootState::Update() {
     if (input.GetKeyDown(engine::Key::Alpha1) && _globalSM.StatesData().CoinsController != nullptr) {
         _globalSM.StatesData().CoinsController->AddCoins(kDebugCoins, CoinsScreen::Shooting);
     }
-    if (engine->GetTime().FrameCount() % 2 != 0) {
-        return;
+    // The aim colour needs no more than every second frame; the fire timer runs every frame, so
+    // that weapons fire at their written rate.
+    if (engine->GetTime().FrameCount() % 2 == 0) {
+        UpdateAimTest();
     }
-    UpdateAimTest();
     if (input.GetPointer()) {
         UpdateFiring(deltaTime);
     }
@@ -261,14 +275,12 @@ void ShootState::Drag(float deltaTime) {
     const glm::vec2 moved = input.PointerPosition() - _startInputPoint;
     const float dx = moved.x / screen.x * _gameConfigs.CameraRotationSpeed;
     const float dy = moved.y / screen.y * _gameConfigs.CameraRotationSpeed;
-    if (_defaultPlayerPoint && ShotRules::AcceptYaw(_startHorForw, dx, _defaultPlayerPoint->Forward(),
-                                                    _gameConfigs.HorizontalRotationYAngle)) {
-        _lastDiffInX = dx;
+    if (_defaultPlayerPoint) {
+        _lastDiffInX = ShotRules::ClampYaw(_startHorForw, _lastDiffInX, dx, _defaultPlayerPoint->Forward(),
+                                           _gameConfigs.HorizontalRotationYAngle);
     }
-    if (ShotRules::AcceptPitch(_startCamVertRot, dy, _defaultCameraVertRotForw,
-                               _gameConfigs.VerticalRotationYAngle)) {
-        _lastDiffInY = dy;
-    }
+    _lastDiffInY = ShotRules::ClampPitch(_startCamVertRot, _lastDiffInY, dy, _defaultCameraVertRotForw,
+                                         _gameConfigs.VerticalRotationYAngle);
     if (engine::Node* body = _shooter.Body()) {
         const glm::vec3 bodyForward =
             engine::Quaternions::AngleAxis(_lastDiffInX / kBodyShareOfYaw, kUp) * _startPlayerForward;
@@ -282,15 +294,38 @@ void ShootState::Drag(float deltaTime) {
         engine::Quaternions::AngleAxis(-_lastDiffInY, kRight) * _startCamVertRotQuaternion);
 }
 
-// Ahead of the camera, tilted down by the aim offset, eased into place.
+// On the centre ray, so that the gun points where the ring is, eased into place.
 void ShootState::UpdateAimTarget(float deltaTime) {
-    if (!_aimTarget || _aimTarget->Parent() == nullptr) {
+    engine::Node* camera = Camera();
+    if (!_aimTarget || _aimTarget->Parent() == nullptr || camera == nullptr) {
         return;
     }
-    const glm::vec3 goal = engine::Quaternions::AngleAxis(_gameConfigs.AimVerticalAngleOffset, kRight) *
-                           glm::vec3(0.0f, 0.0f, kAimDistance);
+    const AimRay ray = CentreRay();
+    const glm::vec3 goal = _aimTarget->Parent()->InverseTransformPoint(ray.origin + ray.direction * kAimDistance);
     const glm::vec3 local = _aimTarget->LocalPosition();
     _aimTarget->SetLocalPosition(local + (goal - local) * Clamp01(deltaTime * kEase));
+}
+
+// From the camera through the ring's centre as the screen shows it. The ring sits below the view's
+// centre by a share of the screen's height, so on every screen shape the ray is found from where
+// the ring is drawn, not from a fixed angle.
+ShootState::AimRay ShootState::CentreRay() const {
+    AimRay ray;
+    const engine::Node* camera = Camera();
+    if (camera == nullptr) {
+        return ray;
+    }
+    ray.origin = camera->Position();
+    ray.direction = camera->Forward();
+    const engine::Camera* lens = camera->GetComponent<engine::Camera>();
+    const ShootingPanel* panel = Panel();
+    if (lens == nullptr || panel == nullptr) {
+        return ray;
+    }
+    if (const std::optional<glm::vec2> ring = panel->AimScreenCentre()) {
+        ray.direction = lens->ScreenPointToNodeDirection(*ring);
+    }
+    return ray;
 }
 
 void ShootState::UpdateAimTest() {
@@ -304,13 +339,17 @@ void ShootState::UpdateAimTest() {
     }
 }
 
+// The time past a shot counts towards the next one, so that frames which do not divide the
+// interval still fire at the written rate; at most one interval carries, so a long frame fires one
+// shot, not a burst.
 void ShootState::UpdateFiring(float deltaTime) {
-    // This runs every second frame.
-    _currentShootingTimer += 2.0f * deltaTime;
+    _currentShootingTimer += deltaTime;
     if (_currentShootingTimer < _shootingRate) {
         return;
     }
+    const float carried = std::min(_currentShootingTimer - _shootingRate, _shootingRate);
     Shoot();
+    _currentShootingTimer = carried;
 }
 
 void ShootState::Shoot() {
@@ -325,8 +364,9 @@ void ShootState::Shoot() {
     bool anyHit = false;
     std::weak_ptr<bool> alive = _alive;
     _lastShotRays.clear();
+    const AimRay centre = CentreRay();
     for (int i = 0; i < pellets; ++i) {
-        ShotResult shot = CastSpreadRay();
+        ShotResult shot = CastSpreadRay(centre);
         if (shot.zone == nullptr) {
             if (engine::Node* camera = Camera()) {
                 _shooter.CreateBulletTrail(camera->Position() + shot.direction * kTrailLength);
@@ -354,8 +394,9 @@ ShootState::ShotResult ShootState::CastCentreRay() const {
     if (camera == nullptr) {
         return result;
     }
-    result.direction = camera->Forward();
-    if (GetEngine()->Physics().Raycast(camera->Position(), result.direction, result.hit,
+    const AimRay ray = CentreRay();
+    result.direction = ray.direction;
+    if (GetEngine()->Physics().Raycast(ray.origin, result.direction, result.hit,
                                        std::numeric_limits<float>::infinity(),
                                        _gameConfigs.ShootTriggerLayer)) {
         result.zone = ShootableOn(result.hit.node.Get());
@@ -364,7 +405,7 @@ ShootState::ShotResult ShootState::CastCentreRay() const {
     return result;
 }
 
-ShootState::ShotResult ShootState::CastSpreadRay() {
+ShootState::ShotResult ShootState::CastSpreadRay(const AimRay& centre) {
     ShotResult result;
     const engine::Node* camera = Camera();
     if (camera == nullptr) {
@@ -375,10 +416,10 @@ ShootState::ShotResult ShootState::CastSpreadRay() {
     const float x = random.Range(-spread, spread);
     const float y = random.Range(-spread, spread);
     const float z = random.Range(-spread, spread);
-    result.direction = engine::Quaternions::Euler(x, y, z) * camera->Forward();
-    _lastShotRays.push_back({camera->Position(), result.direction});
+    result.direction = engine::Quaternions::Euler(x, y, z) * centre.direction;
+    _lastShotRays.push_back({centre.origin, result.direction});
     _rayHits.clear();
-    GetEngine()->Physics().RaycastAll(camera->Position(), result.direction, _rayHits,
+    GetEngine()->Physics().RaycastAll(centre.origin, result.direction, _rayHits,
                                       std::numeric_limits<float>::infinity(), _gameConfigs.ShootTriggerLayer);
     _rayZones.clear();
     for (const engine::RaycastHit& hit : _rayHits) {

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
 #include "combat/BodyPart.h"
 #include "core/statemachine/IPayloadState.h"
@@ -57,6 +58,7 @@ public:
         glm::vec3 origin{0.0f};
         glm::vec3 direction{0.0f};
     };
+    using AimRay = PelletRay;
 
     ShootState(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, UIRootCanvas& uiRoot, SaveBox& mainSB,
                IShooter& shooter);
@@ -72,10 +74,13 @@ public:
     int Shots() const { return _shots; }
     int Hits() const { return _hits; }
     bool IsShowingTutorial() const { return _isShowingTutorial; }
+    // The ray from the camera through the ring's centre: where the shots and the aim test go.
+    AimRay CentreRay() const;
     // The rays of the last shot's pellets, so that a benchmark can cast the same rays again.
     const std::vector<PelletRay>& LastShotRays() const { return _lastShotRays; }
 
 private:
+    nlohmann::ordered_json DumpSection() const;
     engine::Engine* GetEngine() const;
     ShootingPanel* Panel() const;
     void BuildPivots(bool isInstantlySetCameraPos);
@@ -89,7 +94,7 @@ private:
     void UpdateFiring(float deltaTime);
     void Shoot();
     ShotResult CastCentreRay() const;
-    ShotResult CastSpreadRay();
+    ShotResult CastSpreadRay(const AimRay& centre);
     void ApplyPellet(const ShotResult& shot);
     void OnStageCleared();
     engine::Node* Camera() const;

@@ -15,6 +15,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "framework/log/A.h"
 #include "merge/MoneyBar.h"
@@ -66,6 +67,14 @@ void ShootingPanel::UpdateCoins(std::int32_t coins) {
 
 engine::Image* ShootingPanel::Aim() const {
     return _aim ? _aim->GetComponent<engine::Image>() : nullptr;
+}
+
+std::optional<glm::vec2> ShootingPanel::AimScreenCentre() const {
+    const engine::RectTransform* rect = _aim ? _aim->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    return engine::ScreenRect::Of(*rect).center;
 }
 
 void ShootingPanel::SetAimPosition(float offset) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/content/Color.h"
@@ -49,6 +52,9 @@ public:
     bool IsKillmarkShown() const;
     bool IsDragTutorialShown() const;
     engine::Image* Aim() const;
+    // Where the ring's centre shows, in screen pixels from the bottom-left, as the canvas lays it
+    // out; none without a ring.
+    std::optional<glm::vec2> AimScreenCentre() const;
 
     static void DeclareFields(engine::FieldList<ShootingPanel>& fields);
 

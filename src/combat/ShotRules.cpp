@@ -20,6 +20,26 @@ bool IsVital(const IShootable* zone) {
     return zone != nullptr && zone->GetBodyPartType() != BodyPart::Other;
 }
 
+// Halvings of the step are enough for a thousandth of a degree on any drag.
+constexpr int kBoundSearchSteps = 24;
+
+// `accepts(last)` holds and `accepts(d)` does not: the last offset on the way from one to the other
+// that is still accepted (the rules reject monotonically past a bound).
+template <typename Accepts>
+float LastAccepted(float last, float d, const Accepts& accepts) {
+    float inside = last;
+    float outside = d;
+    for (int i = 0; i < kBoundSearchSteps; ++i) {
+        const float middle = 0.5f * (inside + outside);
+        if (accepts(middle)) {
+            inside = middle;
+        } else {
+            outside = middle;
+        }
+    }
+    return inside;
+}
+
 }  // namespace
 
 int ShotRules::ChooseHit(std::span<IShootable* const> zones) {
@@ -75,6 +95,20 @@ bool ShotRules::AcceptPitch(const glm::vec3& startLevelForward, float d, const g
     const float b = -SignedAngle(v, restLevelForward, kRight);
     const float half = verticalAngle * 0.5f;
     return !((d < 0.0f && b < -half) || (d > 0.0f && b > half - kRightBoundGap));
+}
+
+float ShotRules::ClampYaw(const glm::vec3& startForward, float last, float d, const glm::vec3& stageForward,
+                          float horizontalAngle) {
+    auto accepts = [&](float candidate) { return AcceptYaw(startForward, candidate, stageForward, horizontalAngle); };
+    return accepts(d) ? d : LastAccepted(last, d, accepts);
+}
+
+float ShotRules::ClampPitch(const glm::vec3& startLevelForward, float last, float d,
+                            const glm::vec3& restLevelForward, float verticalAngle) {
+    auto accepts = [&](float candidate) {
+        return AcceptPitch(startLevelForward, candidate, restLevelForward, verticalAngle);
+    };
+    return accepts(d) ? d : LastAccepted(last, d, accepts);
 }
 
 }  // namespace Tarnwick

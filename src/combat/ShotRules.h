@@ -32,6 +32,14 @@ public:
     // verticalAngle / 2 - 20 up of `restLevelForward`.
     static bool AcceptPitch(const glm::vec3& startLevelForward, float d, const glm::vec3& restLevelForward,
                             float verticalAngle);
+
+    // The offset a drag step from the accepted `last` towards `d` reaches: `d` itself when
+    // AcceptYaw/AcceptPitch take it, else the bound between them, so that a fast flick goes as far
+    // as the limit instead of stopping where the previous frame left it.
+    static float ClampYaw(const glm::vec3& startForward, float last, float d, const glm::vec3& stageForward,
+                          float horizontalAngle);
+    static float ClampPitch(const glm::vec3& startLevelForward, float last, float d,
+                            const glm::vec3& restLevelForward, float verticalAngle);
 };
 
 }  // namespace Tarnwick

@@ -66,6 +66,9 @@ void LoadLevelState::SetUpLevel() {
         _mainSB.lastLevelID = active->BuildIndex() - 1;
     }
     ForceMergeAfterDefeat(*level);
+    // The board first: the character is armed with its best weapon and the zombies' health is
+    // sized for that weapon, which on the first level after a launch comes from the save.
+    RestoreBoard();
 
     engine::Node* target = PlaceCharacter(*level->Stages.front().EndRunPoint);
     if (data.CameraMover && target != nullptr) {
@@ -81,7 +84,6 @@ void LoadLevelState::SetUpLevel() {
     if (ILevelCharacter* character = _globalSM.Pieces().Character) {
         character->TakeShootingPose(data);
     }
-    RestoreBoard();
     if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
         analytics->LevelStarted(_mainSB.displayLevelIndex);
     }

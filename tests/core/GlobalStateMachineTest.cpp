@@ -140,8 +140,8 @@ public:
     bool firstCellEmpty = true;
 };
 
-// The set-up's steps that later parts carry out, in their order: the camera follows the character
-// they make, the lobby comes between the aim target and the shooting pose, and the tutorial's weapon
+// The set-up's steps that later parts carry out, in their order: the board is restored first, the
+// camera follows the character they make, the lobby comes between the aim target and the shooting pose, and the tutorial's weapon
 // is given only on the tutorial level, before the tutorial is passed, onto an empty first cell.
 TEST_F(GlobalStateMachineTest, TheSetUpCallsTheLaterPartsInOrder) {
     struct Case {
@@ -173,10 +173,13 @@ TEST_F(GlobalStateMachineTest, TheSetUpCallsTheLaterPartsInOrder) {
             game.GetSM()->Enter<LoadLevelState>(LevelLoadingType::Restart);
             ASSERT_TRUE(RunUntil("LobbyState"));
         }
-        std::vector<std::string> expected = {"Spawn", "PlaceAimTarget", "TakeShootingPose",
-                                             "RecreateSavedField"};
+        // The board comes back before the character is armed from it.
+        std::vector<std::string> expected = {"RecreateSavedField"};
         if (c.tutorialWeapon) {
             expected.push_back("AddTutorialWeapon");
+        }
+        for (const char* step : {"Spawn", "PlaceAimTarget", "TakeShootingPose"}) {
+            expected.push_back(step);
         }
         expected.push_back("LevelStarted " + std::to_string(c.displayLevelIndex));
         EXPECT_EQ(parts.steps, expected) << c.displayLevelIndex << c.isPassedTutorial << c.firstCellEmpty;

@@ -62,7 +62,7 @@ TEST(FightRunTest, DragsAndHoldsFightTheFirstLevelFromTheLobbyToItsWin) {
 // Holding on the wrong lane lets the second stage's zombies reach the character, and they kill it.
 TEST(FightRunTest, ZombiesThatReachTheCharacterKillIt) {
     TempDir dir;
-    const GameRun run = Play(Level(20, dir), dir);
+    const GameRun run = Play(Level(200, dir), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json lost = ReadJson(dir.Path() / "second.json");
     EXPECT_EQ(lost["state"], "LoseState");

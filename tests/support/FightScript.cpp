@@ -24,14 +24,14 @@ std::string Sweep(int sweep) {
     for (int dx = 100; dx >= -230; dx -= 22) {
         dxs.push_back(dx);
     }
-    const int pitches[] = {-170, -200, -140};
+    const int pitches[] = {-144, -174, -114};
     return Press(pitches[sweep % 3], dxs, 0.35f);
 }
 
 std::string FirstLevel(int lane, const std::string& afterFirstStage) {
     std::string script = std::string(kToTheFight) + Sweep(0) + Sweep(1);
     script += afterFirstStage + "until ShootState 30\nwait 0.3\n";
-    script += Press(-70, {-lane}, 8.0f);
+    script += Press(-44, {-lane}, 8.0f);
     for (int sweep = 0; sweep < 3; ++sweep) {
         script += Sweep(sweep);
     }

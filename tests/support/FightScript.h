@@ -19,7 +19,7 @@ std::string Press(int dy, const std::vector<int>& dxs, float hold);
 std::string Sweep(int sweep);
 // The first level from the lobby to its last stage: two sweeps clear the first stage; on the second
 // the finger first holds on the lane the zombies come down (`lane` pixels left of the view's centre,
-// 70 below), then sweeps. `afterFirstStage` runs once the character has run on to the second stage.
+// 44 below), then sweeps. `afterFirstStage` runs once the character has run on to the second stage.
 std::string FirstLevel(int lane, const std::string& afterFirstStage = {});
 
 }  // namespace FightScript

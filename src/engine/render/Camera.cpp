@@ -74,4 +74,15 @@ glm::vec3 Camera::ScreenPointToDirection(const glm::vec2& screen) const {
     return glm::normalize(ScreenToWorldPoint(glm::vec3(screen, 1.0f)) - origin);
 }
 
+glm::vec3 Camera::ScreenPointToNodeDirection(const glm::vec2& screen) const {
+    const Rect rect = PixelRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+        return GetNode().Forward();
+    }
+    const glm::vec2 ndc = (screen - rect.Min()) / rect.Size() * 2.0f - 1.0f;
+    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 local(ndc.x * halfHeight * Aspect(), ndc.y * halfHeight, 1.0f);
+    return glm::normalize(GetNode().Rotation() * local);
+}
+
 }  // namespace engine

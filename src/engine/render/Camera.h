@@ -52,6 +52,9 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // The world direction of the ray from the camera through a screen point (unit length).
     glm::vec3 ScreenPointToDirection(const glm::vec2& screen) const;
+    // The same from the node's own pose: a view matrix set over it (a shake) moves the picture,
+    // not where the camera points.
+    glm::vec3 ScreenPointToNodeDirection(const glm::vec2& screen) const;
 
 private:
     std::optional<glm::mat4> _worldToCamera;
