@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/FrameGuard.h"
 #include "app/GameContent.h"
 #include "app/LevelContentCheck.h"
@@ -183,6 +185,23 @@ bool GameApp::OpenLogs() {
     return true;
 }
 
+// As if the power went right after the commit: no flush, no destructor, no exit handler, nothing
+// buffered written. Only the one line says why, straight to the descriptor.
+void GameApp::StopAfterCommit() {
+    if (!_options.stopAfterCommit) {
+        return;
+    }
+    const long long last = *_options.stopAfterCommit;
+    _commitStop = _storage->Committed().SubscribeScoped([last](int commit) {
+        if (commit < last) {
+            return;
+        }
+        const std::string line = fmt::format("zombie-merge: stopped after commit {}\n", commit);
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+        ::_exit(kExitStoppedAfterCommit);
+    });
+}
+
 bool GameApp::OpenStorage() {
     _storage = std::make_unique<engine::KeyValueStore>();
     const auto path = engine::DataDirectory(_dataDirectory).File("save.db");
@@ -202,6 +221,7 @@ bool GameApp::OpenStorage() {
                                    path.string(), opened.error, opened.movedAsideTo.string()),
                        "[Storage]");
     }
+    StopAfterCommit();
     return true;
 }
 

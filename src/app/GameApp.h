@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/Script.h"
+#include "engine/events/Subscription.h"
 #include "engine/platform/FileLogSink.h"
 #include "engine/platform/MultiLogSink.h"
 #include "engine/platform/TerminalLogSink.h"
@@ -38,6 +39,8 @@ public:
     static constexpr int kExitUntilTimedOut = 3;
     // An exception escaped a frame: it was logged with the frame and its step, the save flushed.
     static constexpr int kExitFrameFailed = 4;
+    // --stop-after-commit: the process stopped dead right after the commit it names.
+    static constexpr int kExitStoppedAfterCommit = 5;
 
     static int Main(int argc, char** argv);
     // Reads and checks every content file; prints the problems; 0 when there is no error, else 2.
@@ -60,6 +63,7 @@ private:
     bool CheckOutputFiles();
     bool OpenLogs();
     bool OpenStorage();
+    void StopAfterCommit();
     bool LoadContent();
     void CreateEngine();
     bool BuildBootScene();
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<Gallery> _gallery;
     std::unique_ptr<engine::KeyValueStore> _storage;
+    engine::Subscription _commitStop;
     // Before the engine: objects released when the engine shuts down may still ask for content.
     std::unique_ptr<engine::RuntimeContent> _runtimeContent;
     std::unique_ptr<engine::Engine> _engine;

@@ -121,6 +121,16 @@ bool SetGalleryPage(const std::string& value, Options& options) {
     return true;
 }
 
+std::string CheckStopNeedsDeveloper(const Options& options) {
+    if (options.stopAfterCommit && !options.developer) {
+        return "option --stop-after-commit is a developer aid: it needs --developer";
+    }
+    if (options.stopAfterCommit && *options.stopAfterCommit < 1) {
+        return "option --stop-after-commit: expected a commit number from 1, got \"0\"";
+    }
+    return {};
+}
+
 std::string CheckScreenshotHasWindow(const Options& options) {
     if (options.headless && !options.screenshotPath.empty()) {
         return "option --screenshot needs the window: it cannot go with --headless";
@@ -239,6 +249,22 @@ std::vector<OptionRow> MakeRows() {
                  "pages); implies --gallery",
          .docs = "the gallery's page to show, from 1 (default 1), or `all` side by side; implies `--gallery`; a "
                  "page the gallery does not have is exit status 2"},
+        {.name = "--developer",
+         .apply = &SetFlag<&O::developer>,
+         .help = "allow the developer aids (--stop-after-commit)",
+         .docs = "allow the developer aids that a player must not reach by accident (`--stop-after-commit`)"},
+        {.name = "--stop-after-commit",
+         .value = "N",
+         .apply = &SetCount<&O::stopAfterCommit>,
+         .expected = "a commit number from 1",
+         .help = "with --developer: stop dead right after the Nth commit to save.db\n(exit status 5; no "
+                 "flush, no dump, no exit handler)",
+         .docs = "a developer aid (needs `--developer`): the process stops dead right after its Nth commit to "
+                 "`save.db` (the Nth save point that wrote something, counted from 1): one line \"stopped after "
+                 "commit N\" on standard error, exit status 5, no flush, no dump, no screenshot, no exit "
+                 "handler, as if the power went. For proving that every commit leaves a save the game goes on "
+                 "from",
+         .check = &CheckStopNeedsDeveloper},
     };
     return rows;
 }

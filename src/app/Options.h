@@ -31,6 +31,10 @@ struct Options {
     // The art review instead of the game: a scene of every template (app/gallery/Gallery).
     bool gallery = false;
     int galleryPage = 1;  // 0: every page side by side
+    // The developer aids that a player must not reach by accident.
+    bool developer = false;
+    // With developer: the process stops dead right after its Nth commit to save.db.
+    std::optional<long long> stopAfterCommit;
 
     struct Result;
     static Result Parse(const std::vector<std::string>& arguments);
