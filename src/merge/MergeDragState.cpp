@@ -40,11 +40,15 @@ void MergeDragState::Update() {
     if (icon != nullptr && input.GetPointer() && _merger.IsCanDrag()) {
         icon->SetPosition(PointerWorld() + _dragOffset);
     }
+    _uiRoot.SetBinHover(_merger.IsCanDrag() && _uiRoot.IsPointerOverDestroyIcon());
     if (input.GetPointerUp()) {
         Drop();
     }
 }
 
+// The bin wins over the last cell entered: it sits under the board, so a straight drag to it from
+// most cells crosses another cell on the way. While dragging is off (the tutorial before its
+// purchase) the icon never left its cell, and a release changes nothing.
 void MergeDragState::Drop() {
     CellContainer* cell = _cell.Get();
     engine::Node* icon = _currentDragginIcon.Get();
@@ -52,13 +56,16 @@ void MergeDragState::Drop() {
         _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{});
         return;
     }
+    if (!_merger.IsCanDrag()) {
+        ReturnHome(*cell, *icon);
+        return;
+    }
     // A drop that starts a merge changes no cell yet: the merge saves when it ends.
     SavePoint::Kind kind = SavePoint::Kind::Move;
     CellContainer* target = _merger.GetCellOverPointer();
-    if (target != nullptr && target != cell) {
-        DropOnCell(*cell, *target, *icon);
-    } else if (_uiRoot.IsPointerOverDestroyIcon()) {
+    if (_uiRoot.IsPointerOverDestroyIcon()) {
         if (!_merger.IsCanDestroyWeapon(cell->WeaponType)) {
+            _uiRoot.ShowBinRefusal(*icon);
             ReturnHome(*cell, *icon);
         } else {
             _isDestroyingExit = true;
@@ -66,6 +73,8 @@ void MergeDragState::Drop() {
             _merger.DestroyIcon(*cell);
             _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{});
         }
+    } else if (target != nullptr && target != cell) {
+        DropOnCell(*cell, *target, *icon);
     } else {
         ReturnHome(*cell, *icon);
     }
@@ -109,6 +118,7 @@ void MergeDragState::SwapIcons(CellContainer& cell0, CellContainer& cell1) {
 
 void MergeDragState::Exit() {
     _game.GetEngine()->UiEvents().SetDraggedElement(nullptr);
+    _uiRoot.SetBinHover(false);
     engine::Node* icon = _currentDragginIcon.Get();
     if (_isDestroyingExit || icon == nullptr) {
         return;

@@ -1,6 +1,11 @@
 #include "merge/MergePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/flow/IGlobalFlow.h"
 #include "data/GameConfigs.h"
@@ -13,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "framework/log/A.h"
@@ -45,6 +51,10 @@ void MergePanel::DeclareFields(engine::FieldList<MergePanel>& fields) {
     fields.Add("_mergeFingerMovementCurve", &MergePanel::_mergeFingerMovementCurve);
     fields.Add("_newWeaponPanel", &MergePanel::_newWeaponPanel).Required();
     fields.Add("_mergeSpread", &MergePanel::_mergeSpread);
+    fields.Add("_boardGroup", &MergePanel::_boardGroup);
+    fields.Add("_priceCoin", &MergePanel::_priceCoin);
+    fields.Add("_binRefusalLine", &MergePanel::_binRefusalLine);
+    fields.Add("_playTutorialFinger", &MergePanel::_playTutorialFinger);
 }
 
 void MergePanel::LocalInit() {
@@ -70,6 +80,9 @@ void MergePanel::LocalInit() {
     if (_playButton) {
         _subscriptions.push_back(_playButton->onClick.SubscribeScoped([this] { PlayButtonPressed(); }));
     }
+    if (const auto* image = _destroyButton ? _destroyButton->GetComponent<engine::Image>() : nullptr) {
+        _binColor = image->color;
+    }
 }
 
 void MergePanel::Enable() {
@@ -78,6 +91,7 @@ void MergePanel::Enable() {
         _moneybar->UpdateText(_mainSB->coins);
     }
     UpdateCostText();
+    SetBinHover(false);
     _opening.Stop();
     _opening = StartRoutine(OpeningAnimation());
 }
@@ -87,12 +101,22 @@ engine::Routine MergePanel::OpeningAnimation() {
     const engine::Time& time = GetEngine()->GetTime();
     for (float t = 0.0f; t <= 1.0f;) {
         t += kOpenRate * time.DeltaTime();
-        slide.Apply(_alphaCurve.Evaluate(t), std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f), _startTopPos,
-                    _startBottomPos);
+        const float alpha = _alphaCurve.Evaluate(t);
+        slide.Apply(alpha, std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f), _startTopPos, _startBottomPos);
+        // The cells come with their header and buttons instead of standing alone over the view.
+        SetBoardAlpha(alpha, false);
         co_await engine::WaitFrame{};
     }
     slide.SetAlpha(1.0f);
     slide.SetInteractable(true);
+    SetBoardAlpha(1.0f, true);
+}
+
+void MergePanel::SetBoardAlpha(float alpha, bool interactable) {
+    if (_boardGroup) {
+        _boardGroup->alpha = std::clamp(alpha, 0.0f, 1.0f);
+        _boardGroup->interactable = interactable;
+    }
 }
 
 std::int32_t MergePanel::Price() const {
@@ -107,12 +131,83 @@ void MergePanel::UpdateCostText() {
         return;
     }
     const std::int32_t price = Price();
+    const bool full = IsBoardFull();
     if (_costText) {
-        _costText->text = IntExtension::Round(price);
+        _costText->text = full ? std::string(kFullText) : IntExtension::Round(price);
+    }
+    if (_priceCoin) {
+        _priceCoin->SetActive(!full);
     }
     if (_buyNewWeaponButton) {
-        _buyNewWeaponButton->alpha = _mainSB->coins < price ? kDimmedAlpha : 1.0f;
+        _buyNewWeaponButton->alpha = full || _mainSB->coins < price ? kDimmedAlpha : 1.0f;
     }
+}
+
+bool MergePanel::IsBoardFull() const {
+    return !_cells.empty() && std::all_of(_cells.begin(), _cells.end(),
+                                          [](const CellContainer* cell) { return static_cast<bool>(cell->CurrentIcon); });
+}
+
+void MergePanel::SetBinHover(bool value) {
+    if (value == _isBinLit || !_destroyButton) {
+        _isBinLit = value && _destroyButton;
+        return;
+    }
+    _isBinLit = value;
+    _destroyButton->SetLocalScale(glm::vec3(value ? kBinLitScale : 1.0f));
+    if (auto* image = _destroyButton->GetComponent<engine::Image>()) {
+        // Toward white while lit; the authored colour comes back when the icon leaves.
+        const float share = value ? kBinLitWhiteShare : 0.0f;
+        auto lift = [share](float channel) { return channel + (1.0f - channel) * share; };
+        image->color = engine::Color{lift(_binColor.R), lift(_binColor.G), lift(_binColor.B), _binColor.A};
+    }
+}
+
+void MergePanel::ShowBinRefusal(engine::Node& icon) {
+    engine::Engine& engine = *GetEngine();
+    engine::Handle<engine::Node> shaken(&icon);
+    // A wobble that dies away while the icon glides home.
+    engine.Tweens().Value(icon, 0.0f, 1.0f, kRefusalShakeDuration, [shaken](float t) {
+        if (engine::Node* node = shaken.Get()) {
+            const float degrees = kRefusalShakeDegrees * (1.0f - t) * std::sin(t * kShakeTurns * 2.0f * glm::pi<float>());
+            node->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+        }
+    }).OnComplete([shaken] {
+        if (engine::Node* node = shaken.Get()) {
+            node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    });
+    if (!_binRefusalLine) {
+        return;
+    }
+    _refusalLine.Cancel();
+    engine::CanvasGroup* line = _binRefusalLine.Get();
+    line->GetNode().SetActive(true);
+    line->alpha = 0.0f;
+    engine::Handle<engine::CanvasGroup> handle(line);
+    // Fades in over the first tenth, stands, and fades out over the last quarter.
+    _refusalLine = engine.Tweens()
+                       .Value(*this, 0.0f, 1.0f, kRefusalLineDuration,
+                              [handle](float t) {
+                                  if (engine::CanvasGroup* group = handle.Get()) {
+                                      group->alpha = std::clamp(std::min(t / 0.1f, (1.0f - t) / 0.25f), 0.0f, 1.0f);
+                                  }
+                              })
+                       .OnComplete([handle] {
+                           if (engine::CanvasGroup* group = handle.Get()) {
+                               group->GetNode().SetActive(false);
+                           }
+                       });
+}
+
+void MergePanel::ShowPlayTutorialFinger(bool value) {
+    if (_playTutorialFinger) {
+        _playTutorialFinger->SetActive(value);
+    }
+}
+
+bool MergePanel::IsPlayTutorialFingerShown() const {
+    return _playTutorialFinger && _playTutorialFinger->ActiveSelf();
 }
 
 void MergePanel::UpdateCoins(std::int32_t count) {
@@ -223,6 +318,7 @@ glm::vec3 MergePanel::MergeSpread() const {
 
 void MergePanel::PlayButtonPressed() {
     VibrationController::Button();
+    ShowPlayTutorialFinger(false);
     if (_globalSM != nullptr) {
         _globalSM->Enter<ShootState>(false);
     }

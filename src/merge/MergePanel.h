@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/content/Color.h"
 #include "engine/content/FieldList.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
@@ -32,6 +34,13 @@ public:
     static constexpr float kOpenRate = 2.0f;
     static constexpr float kPlayPopDuration = 0.4f;
     static constexpr float kDimmedAlpha = 0.4f;
+    static constexpr float kBinLitScale = 1.15f;
+    static constexpr float kRefusalShakeDuration = 0.4f;
+    static constexpr float kRefusalShakeDegrees = 14.0f;
+    static constexpr float kRefusalLineDuration = 2.0f;
+    static constexpr float kBinLitWhiteShare = 0.45f;
+    static constexpr float kShakeTurns = 3.0f;
+    static constexpr std::string_view kFullText = "FULL";
 
     // Raised by the buy button; the board buys.
     engine::Event<> OnBuyButtonPressed;
@@ -52,6 +61,16 @@ public:
     engine::Node& GetDragPanel() const;
     const std::vector<CellContainer*>& GetCells() const { return _cells; }
     bool IsPointerOverDestroyIcon() const { return _isPointerOverDestroyButton; }
+
+    // The bin lights while a dragged icon hovers over it.
+    void SetBinHover(bool value);
+    bool IsBinLit() const { return _isBinLit; }
+    // The bin refused the best weapon: the icon shakes on its way home and a line says why.
+    void ShowBinRefusal(engine::Node& icon);
+    // Every cell holds an icon (two merging icons still count): the buy button says FULL.
+    bool IsBoardFull() const;
+    void ShowPlayTutorialFinger(bool value);
+    bool IsPlayTutorialFingerShown() const;
 
     // A screen point on the plane of the screen's canvas, in world space.
     glm::vec3 ScreenToBoardPoint(const glm::vec2& screen) const;
@@ -76,6 +95,7 @@ private:
     void PlayButtonPressed();
     engine::Routine OpeningAnimation();
     static void SetLayerOfTree(engine::Node& node, int layer);
+    void SetBoardAlpha(float alpha, bool interactable);
 
     engine::Handle<engine::Node> _dragPanel;
     engine::Handle<engine::CanvasGroup> _top;
@@ -93,6 +113,12 @@ private:
     engine::Handle<engine::Node> _mergeTutorialFinger;
     engine::AnimationCurve _mergeFingerMovementCurve;
     engine::Handle<NewWeaponPanel> _newWeaponPanel;
+    // Optional pieces: the cells' plate fading in with the halves, the coin beside the price (hidden
+    // with FULL), the line under the bin and the finger that points at the play button.
+    engine::Handle<engine::CanvasGroup> _boardGroup;
+    engine::Handle<engine::Node> _priceCoin;
+    engine::Handle<engine::CanvasGroup> _binRefusalLine;
+    engine::Handle<engine::Node> _playTutorialFinger;
     // Canvas units each merging icon moves aside before the two join.
     float _mergeSpread = 70.0f;
 
@@ -101,6 +127,9 @@ private:
     glm::vec3 _startTopPos{0.0f};
     glm::vec3 _startBottomPos{0.0f};
     bool _isPointerOverDestroyButton = false;
+    bool _isBinLit = false;
+    engine::TweenHandle _refusalLine;
+    engine::Color _binColor;
     engine::RoutineHandle _opening;
     engine::TweenHandle _playPop;
 };

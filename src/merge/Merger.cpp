@@ -27,6 +27,7 @@
 #include "merge/MergeIdleState.h"
 #include "merge/MergePanel.h"
 #include "merge/MergeStateMachine.h"
+#include "merge/NewWeaponPanel.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
 #include "screens/VibrationController.h"
@@ -81,9 +82,23 @@ void Merger::RegisterDumpSection() {
                                       {"tutorial", _isTutorial},
                                       {"canDrag", _isCanDrag},
                                       {"playButton", _panel.IsPlayButtonShown()},
-                                      {"popup", _panel.IsPopupOpen()},
-                                      {"price", _panel.Price()}};
+                                      {"popup", PopupDump()},
+                                      {"price", _panel.Price()},
+                                      {"binHover", _panel.IsBinLit()},
+                                      {"full", IsFieldFull()}};
     });
+}
+
+// The weapon the open popup shows, as a script checks it; false while it is closed.
+nlohmann::ordered_json Merger::PopupDump() const {
+    const NewWeaponPanel* popup = _panel.Popup();
+    const WeaponData* shown = popup != nullptr ? popup->Shown() : nullptr;
+    if (!_panel.IsPopupOpen() || shown == nullptr) {
+        return false;
+    }
+    return nlohmann::ordered_json{{"name", shown->Name()},
+                                  {"damage", shown->Damage},
+                                  {"pellets", shown->ShotFractionAmount}};
 }
 
 Merger::~Merger() = default;
@@ -283,6 +298,8 @@ void Merger::ResaveField() {
     if (engine::KeyValueStore* storage = Storage()) {
         _fieldSaver->ResaveField(*storage);
     }
+    // Every change of the board passes here: the buy button says FULL or the price.
+    _panel.UpdateCostText();
 }
 
 void Merger::SaveField(SavePoint::Kind kind) {
@@ -304,6 +321,7 @@ void Merger::RecreateSavedField() {
     if (const engine::KeyValueStore* storage = Storage()) {
         _fieldSaver->Recreate(*storage);
     }
+    _panel.UpdateCostText();
 }
 
 void Merger::ActivateNewWeaponPanel(WeaponType newWeapon) {

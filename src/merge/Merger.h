@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "core/flow/ILevelBoard.h"
@@ -99,6 +101,7 @@ private:
     bool IsTutorialPairBroken() const;
     engine::KeyValueStore* Storage() const;
     void RegisterDumpSection();
+    nlohmann::ordered_json PopupDump() const;
     void SaveState() const;
 
     MergePanel& _panel;

@@ -35,6 +35,7 @@ void NewWeaponPanel::Awake() {
 }
 
 void NewWeaponPanel::ActivatePanel(const WeaponData& weaponData, float startDelay) {
+    _shown = weaponData;
     FillTexts(weaponData);
     _routine.Stop();
     _routine = StartRoutine(Opening(startDelay));

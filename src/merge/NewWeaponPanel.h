@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "data/WeaponData.h"
+
 #include "engine/content/FieldList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -33,6 +37,8 @@ public:
     // The popup body is showing (opening, open or closing).
     bool IsOpen() const;
     bool IsBlocking() const;
+    // The weapon the popup shows or last showed.
+    const WeaponData* Shown() const { return _shown ? &*_shown : nullptr; }
 
     static void DeclareFields(engine::FieldList<NewWeaponPanel>& fields);
 
@@ -45,6 +51,7 @@ private:
     engine::Routine Closing();
     void SetActive(const engine::Handle<engine::Node>& node, bool active) const;
 
+    std::optional<WeaponData> _shown;
     engine::Handle<engine::Node> _touchBlocker;
     engine::Handle<engine::Node> _panel;
     engine::Handle<engine::Node> _panelTouchBlocker;

@@ -81,13 +81,16 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheLevelRules) {
     }
 }
 
-TEST_F(ShippedLevelsTest, TheFirstLevelOpensWithTheMergeBoard) {
-    engine::ContentReport report;
-    const engine::SceneFile scene = Content().Scenes().Load(LevelsPreset::ScenePath("Level01"), report);
-    const std::vector<LevelDesignController*> controllers = AllOf<LevelDesignController>(scene);
-    ASSERT_EQ(controllers.size(), 1u);
-    ASSERT_FALSE(controllers.front()->Stages.empty());
-    EXPECT_TRUE(controllers.front()->Stages[0].HasMergeOnStage);
+// Coins are spent before they are fought for: every level opens with the merge board.
+TEST_F(ShippedLevelsTest, EveryLevelOpensWithTheMergeBoard) {
+    for (const std::string& path : LevelPaths()) {
+        engine::ContentReport report;
+        const engine::SceneFile scene = Content().Scenes().Load(path, report);
+        const std::vector<LevelDesignController*> controllers = AllOf<LevelDesignController>(scene);
+        ASSERT_EQ(controllers.size(), 1u) << path;
+        ASSERT_FALSE(controllers.front()->Stages.empty()) << path;
+        EXPECT_TRUE(controllers.front()->Stages[0].HasMergeOnStage) << path;
+    }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST_F(CharacterRunTest, NextStageRunsTheCharacterOntoTheNextEndPointAndIsRefuse
 
 // Level02's second stage opens the merge board: the run ends there instead of in the fight.
 TEST_F(CharacterRunTest, ARunToAStageWithAMergePhaseOpensTheBoard) {
-    Run("until LobbyState 15\nwait 1.2\ntap StartButton\nuntil ShootState 5\nnext-stage\nuntil MergeState 20\n" +
+    Run("until LobbyState 15\nwait 1.2\ntap StartButton\nuntil MergeState 5\nwait 1\ntap PlayButton\n"
+        "until ShootState 5\nnext-stage\nuntil MergeState 20\n" +
             Dump(1),
         0, {{"levelIndex", 1}, {"isPassedTutorial", 1}});
     const nlohmann::json state = Player(1);

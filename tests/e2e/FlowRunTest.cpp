@@ -76,16 +76,15 @@ TEST_F(FlowRunTest, PastTheEndOfTheListARandomLevelLoads) {
     EXPECT_EQ(state["save"]["levelIndex"], 10);
 }
 
-// Level01's first stage opens the merge board, Level02's does not, unless the player lost the last
-// level: then every level gives a merge phase before the retry. The button is pressed once the
-// curtain, which takes every press while it covers the screen, has faded.
+// Every shipped level's first stage opens the merge board, and so does a retry after a defeat. The
+// button is pressed once the curtain, which takes every press while it covers the screen, has faded.
 TEST_F(FlowRunTest, TheStartButtonLeadsToTheMergeBoardOrTheFight) {
     struct Case {
         int levelIndex;
         int isLoseOnLastLevel;
         const char* next;
     };
-    const Case cases[] = {{0, 0, "MergeState"}, {1, 0, "ShootState"}, {1, 1, "MergeState"}};
+    const Case cases[] = {{0, 0, "MergeState"}, {1, 0, "MergeState"}, {1, 1, "MergeState"}};
     for (const Case& c : cases) {
         const nlohmann::json state =
             Run(std::string("until LobbyState 15\nwait 1.2\ntap StartButton\nuntil ") + c.next + " 2\n",

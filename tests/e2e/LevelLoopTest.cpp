@@ -25,6 +25,8 @@ constexpr const char* kWinPanelShown = "until WinState 30\nwait 1.6\n";
 constexpr const char* kLosePanelShown = "until LoseState 90\nwait 5\n";
 // The result screen's button covers the screen; the next lobby shows once the curtain has faded.
 constexpr const char* kToNextLobby = "until LobbyState 15\nwait 1.2\n";
+// Every level opens with the merge board; its play button leads to the fight.
+constexpr const char* kStartThroughTheBoard = "tap StartButton\nuntil MergeState 5\nwait 1\ntap PlayButton\n";
 
 class LevelLoopTest : public ::testing::Test {
 protected:
@@ -72,7 +74,7 @@ nlohmann::json Finished(int level, bool completed) {
 TEST_F(LevelLoopTest, AWinALossAndARetryThroughTheMergeBoard) {
     std::string script = FightScript::FirstLevel(50) + kWinPanelShown + Dump("won1");
     script += std::string("tap NextLevelButton\n") + kToNextLobby + Dump("lobby2");
-    script += std::string("tap StartButton\nuntil ShootState 5\n") + kLosePanelShown + Dump("lost2");
+    script += std::string(kStartThroughTheBoard) + "until ShootState 5\n" + kLosePanelShown + Dump("lost2");
     script += std::string("tap RestartButton\n") + kToNextLobby + Dump("lobby2again");
     script += "tap StartButton\nuntil MergeState 5\nwait 1\n" + Dump("retry2");
     script += "tap PlayButton\nuntil ShootState 5\nwin-level\n" + std::string(kWinPanelShown) + Dump("won2");
@@ -89,7 +91,7 @@ TEST_F(LevelLoopTest, AWinALossAndARetryThroughTheMergeBoard) {
     const nlohmann::json lobby2 = Dumped("lobby2");
     EXPECT_EQ(lobby2["level"]["scene"], "Level02");
     EXPECT_EQ(lobby2["panels"]["LobbyPanel"], true);
-    EXPECT_EQ(lobby2["level"]["firstStageHasMerge"], false);
+    EXPECT_EQ(lobby2["level"]["firstStageHasMerge"], true);
 
     const nlohmann::json lost2 = Dumped("lost2");
     EXPECT_EQ(lost2["panels"]["LosePanel"], true);
@@ -121,7 +123,7 @@ TEST_F(LevelLoopTest, ThreeWinsInARowLoadTheLevelsInTheirOrder) {
     std::string script = FightScript::FirstLevel(50) + kWinPanelShown;
     for (int level = 2; level <= 3; ++level) {
         script += std::string("tap NextLevelButton\n") + kToNextLobby + Dump(fmt::format("lobby{}", level));
-        script += "tap StartButton\nuntil ShootState 5\nwait 1\nwin-level\n" + std::string(kWinPanelShown);
+        script += std::string(kStartThroughTheBoard) + "until ShootState 5\nwait 1\nwin-level\n" + kWinPanelShown;
     }
     script += "tap NextLevelButton\n" + std::string(kToNextLobby) + Dump("lobby4");
     Play(script);

@@ -104,9 +104,10 @@ TEST(MergeBoardRunTest, AFreshSaveTeachesBuyingAndMergingAndThenRemembersIt) {
     MergeBoardRun game({});
     GameRun run = game.Play(
         "dump open\n"
-        // Cell 0 (at 132, 732 on the 540 x 960 screen) up off the board, crossing no other cell.
-        "down 132 732\nframes 2\nmove 132 800\nframes 2\nmove 132 900\nframes 2\nup 132 900\nwait 0.5\n"
-        "dump stuck\n"
+        // Before the purchase the Glock cannot be dragged: a release on another cell or the bin
+        // changes nothing.
+        "drag Cell0 Cell3\nwait 0.5\ndump stuck\n"
+        "drag Cell0 DestroyButton\nwait 0.5\ndump stuckBin\n"
         "tap BuyButton\nwait 0.5\ndump bought\n"
         "drag Cell1 Cell0 0.4\nwait 1.5\ndump merged\n"
         "tap CloseButton0\nwait 0.7\ndump closed\n");
@@ -118,9 +119,8 @@ TEST(MergeBoardRunTest, AFreshSaveTeachesBuyingAndMergingAndThenRemembersIt) {
     EXPECT_FALSE(open["canDrag"]);
     EXPECT_FALSE(open["playButton"]);
     EXPECT_EQ(open["price"], 0);
-    // Before the purchase the icon does not follow the finger; the release is still resolved, here
-    // against its own cell.
     EXPECT_EQ(game.Cells("stuck"), Row({kGlock}));
+    EXPECT_EQ(game.Cells("stuckBin"), Row({kGlock}));
     EXPECT_EQ(game.Dump("stuck")["save"]["boughtWeapons"], 0);
 
     const nlohmann::json bought = game.Board("bought");
@@ -135,7 +135,9 @@ TEST(MergeBoardRunTest, AFreshSaveTeachesBuyingAndMergingAndThenRemembersIt) {
     EXPECT_FALSE(merged["tutorial"]);
     EXPECT_TRUE(merged["playButton"]);
     EXPECT_EQ(merged["best"], kDEagle);
-    EXPECT_TRUE(merged["popup"]) << "the first DEagle is a new best weapon";
+    ASSERT_TRUE(merged["popup"].is_object()) << "the first DEagle is a new best weapon";
+    EXPECT_EQ(merged["popup"]["name"], "DEagle");
+    EXPECT_EQ(merged["popup"]["pellets"], 1);
     EXPECT_TRUE(game.Dump("merged")["save"]["isPassedTutorial"]);
     EXPECT_FALSE(game.Board("closed")["popup"]);
 
@@ -166,10 +168,15 @@ TEST(MergeBoardRunTest, APurchaseNeedsTheCoinsAndAFreeCell) {
     EXPECT_EQ(game.SavedCells(), Row({kGlock, kAK12}));
     EXPECT_EQ(game.Saved().at("boughtWeapons"), 2);
 
+    EXPECT_FALSE(game.Board("bought")["full"]);
+
     MergeBoardRun full(BoardSave(std::vector<int>(kCells, kGlock), 500));
-    ASSERT_EQ(full.Play("tap BuyButton\nwait 0.3\ndump full\n").exitCode, 0);
+    ASSERT_EQ(full.Play("tap BuyButton\nwait 0.3\ndump full\n"
+                        "drag Cell0 Cell1\nwait 0.6\ndump merged\n").exitCode, 0);
+    EXPECT_TRUE(full.Board("full")["full"]);
     EXPECT_EQ(full.Dump("full")["save"]["coins"], 500);
     EXPECT_EQ(full.Dump("full")["save"]["boughtWeapons"], 1);
+    EXPECT_FALSE(full.Board("merged")["full"]) << "a merge frees a cell";
 }
 
 TEST(MergeBoardRunTest, MergesRevealANewBestOncePerVisitAndNeverPastTheLastType) {
@@ -196,7 +203,7 @@ TEST(MergeBoardRunTest, MergesRevealANewBestOncePerVisitAndNeverPastTheLastType)
         "tap CloseButton0\nwait 0.7\ndump closed\n"
         "drag Cell3 Cell2\nwait 1.2\ndump second\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(reveal.Board("first")["popup"]);
+    EXPECT_EQ(reveal.Board("first")["popup"]["name"], "UZI");
     EXPECT_EQ(reveal.Board("first")["best"], kUZI);
     EXPECT_FALSE(reveal.Board("closed")["popup"]);
     EXPECT_EQ(reveal.Cells("second"), Row({kUZI, kEmpty, kUZI}));
@@ -233,6 +240,45 @@ TEST(MergeBoardRunTest, MovesSwapsReturnsAndTheBinKeepTheBestWeapon) {
     expect("destroyed", {{1, kGlock}, {3, kDEagle}, {9, kAK12}});
     expect("across", {{2, kGlock}, {3, kDEagle}, {9, kAK12}});
     EXPECT_EQ(game.SavedCells(), game.Cells("across"));
+}
+
+// The bin under the board takes a Glock dragged straight to it from any cell, whatever cells the
+// finger crosses on the way, and keeps refusing the best weapon.
+TEST(MergeBoardRunTest, TheBinTakesAGlockFromEveryCellAndRefusesTheBest) {
+    for (int glock = 0; glock < kCells; ++glock) {
+        const int best = (glock + 5) % kCells;
+        std::vector<int> cells(kCells, kEmpty);
+        cells[glock] = kGlock;
+        cells[best] = kAK12;
+        MergeBoardRun game(BoardSave(cells));
+        const std::string from = "Cell" + std::to_string(glock);
+        const std::string bestCell = "Cell" + std::to_string(best);
+        GameRun run = game.Play("drag " + from + " DestroyButton\nwait 0.5\ndump binned\n" + "drag " + bestCell +
+                                " DestroyButton\nwait 0.5\ndump refused\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<int> expected(kCells, kEmpty);
+        expected[best] = kAK12;
+        EXPECT_EQ(game.Cells("binned"), expected) << from;
+        EXPECT_EQ(game.Cells("refused"), expected) << bestCell;
+        EXPECT_EQ(game.SavedCells(), expected) << from;
+    }
+}
+
+// The bin lights while an icon is held over it, and only then; a release between cells still acts
+// on the last cell entered.
+TEST(MergeBoardRunTest, TheBinLightsUnderADraggedIcon) {
+    MergeBoardRun game(BoardSave(Row({kGlock, kAK12})));
+    GameRun run = game.Play(
+        // Cell 0 (132, 732 on the 540 x 960 screen) down across cells 3 and 6 to the bin (270, 100).
+        "down 132 732\nframes 2\nmove 132 588\nframes 2\nmove 132 444\nframes 2\nmove 270 100\nframes 3\n"
+        "dump over\nmove 20 200\nframes 3\ndump off\nup 20 200\nwait 0.5\ndump dropped\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(game.Board("over")["binHover"]);
+    EXPECT_FALSE(game.Board("off")["binHover"]);
+    EXPECT_FALSE(game.Board("dropped")["binHover"]);
+    std::vector<int> expected = Row({kEmpty, kAK12});
+    expected[6] = kGlock;
+    EXPECT_EQ(game.Cells("dropped"), expected) << "released off the board, after cell 6";
 }
 
 }  // namespace

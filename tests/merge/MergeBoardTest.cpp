@@ -148,6 +148,15 @@ TEST_F(MergeBoardTest, ThePriceDimsTheBuyButtonUntilTheBalanceCoversIt) {
     coins->UpdateUI(CoinsScreen::Merge);
     EXPECT_FLOAT_EQ(panel->BuyButtonGroup()->alpha, 1.0f);
     EXPECT_EQ(panel->Moneybar()->AmountText()->text, "140");
+    // A full board says so, whatever the balance.
+    for (std::size_t i = 0; i < merger->Cells().size(); ++i) {
+        merger->AddWeapon(WeaponType::Glock_17);
+    }
+    EXPECT_EQ(panel->CostText()->text, "FULL");
+    EXPECT_FLOAT_EQ(panel->BuyButtonGroup()->alpha, 0.4f);
+    merger->DestroyIcon(*merger->Cells()[4]);
+    merger->ResaveField();
+    EXPECT_EQ(panel->CostText()->text, "140");
 }
 
 TEST_F(MergeBoardTest, CounterPopsInQuickSuccessionSettleAtFullSize) {

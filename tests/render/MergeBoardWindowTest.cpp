@@ -30,7 +30,7 @@ TEST(MergeBoardWindowTest, TheTutorialPlaysThroughTheWindowsInput) {
     EXPECT_EQ(board["cells"][0], 1) << board;
     EXPECT_EQ(board["cells"][1], -1) << board;
     EXPECT_TRUE(board["playButton"]);
-    EXPECT_TRUE(board["popup"]);
+    EXPECT_EQ(board["popup"]["name"], "DEagle");
     engine::KeyValueStore store;
     ASSERT_TRUE(store.Open(dir / "save.db").ok);
     EXPECT_EQ(store.GetInt("isPassedTutorial"), 1);
