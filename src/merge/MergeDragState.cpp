@@ -40,7 +40,7 @@ void MergeDragState::Update() {
     if (icon != nullptr && input.GetPointer() && _merger.IsCanDrag()) {
         icon->SetPosition(PointerWorld() + _dragOffset);
     }
-    _uiRoot.SetBinHover(_merger.IsCanDrag() && _uiRoot.IsPointerOverDestroyIcon());
+    UpdateBinHover(icon);
     if (input.GetPointerUp()) {
         Drop();
     }
@@ -114,6 +114,18 @@ void MergeDragState::SwapIcons(CellContainer& cell0, CellContainer& cell1) {
     std::swap(cell0.CurrentIcon, cell1.CurrentIcon);
     std::swap(cell0.WeaponType, cell1.WeaponType);
     _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{&cell0, &cell1});
+}
+
+void MergeDragState::UpdateBinHover(engine::Node* icon) {
+    const bool over = _merger.IsCanDrag() && _uiRoot.IsPointerOverDestroyIcon();
+    if (over == _uiRoot.IsBinLit()) {
+        return;
+    }
+    _uiRoot.SetBinHover(over);
+    if (icon != nullptr) {
+        _game.GetEngine()->Tweens().StopAll(*icon);
+        _game.GetEngine()->Tweens().Scale(*icon, icon, glm::vec3(over ? kOverBinScale : kDraggedScale), kScaleDuration);
+    }
 }
 
 void MergeDragState::Exit() {

@@ -28,6 +28,8 @@ public:
     static constexpr int kRestingSortingOrder = 100;
     static constexpr float kDraggedScale = 1.5f;
     static constexpr float kScaleDuration = 0.05f;
+    // Over the bin the icon shrinks inside the lit bin, so the player sees where it goes.
+    static constexpr float kOverBinScale = 0.8f;
 
     MergeDragState(IGlobalFlow& globalSM, Merger& merger, MergeStateMachine& mergeSM, MergePanel& panel,
                    const GameConfigs& gameConfigs, engine::Component& game);
@@ -44,6 +46,7 @@ public:
 
 private:
     void Drop();
+    void UpdateBinHover(engine::Node* icon);
     void DropOnCell(CellContainer& cell, CellContainer& target, engine::Node& icon);
     void ReturnHome(CellContainer& cell, engine::Node& icon);
     glm::vec3 PointerWorld() const;

@@ -102,9 +102,10 @@ engine::Routine MergePanel::OpeningAnimation() {
     for (float t = 0.0f; t <= 1.0f;) {
         t += kOpenRate * time.DeltaTime();
         const float alpha = _alphaCurve.Evaluate(t);
-        slide.Apply(alpha, std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f), _startTopPos, _startBottomPos);
-        // The cells come with their header and buttons instead of standing alone over the view.
-        SetBoardAlpha(alpha, false);
+        const float progress = std::clamp(_movementCurve.Evaluate(t), 0.0f, 1.0f);
+        slide.Apply(alpha, progress, _startTopPos, _startBottomPos);
+        // The cells come in behind their header and buttons instead of standing alone over the view.
+        SetBoardAlpha(alpha * progress, false);
         co_await engine::WaitFrame{};
     }
     slide.SetAlpha(1.0f);

@@ -34,7 +34,7 @@ public:
     static constexpr float kOpenRate = 2.0f;
     static constexpr float kPlayPopDuration = 0.4f;
     static constexpr float kDimmedAlpha = 0.4f;
-    static constexpr float kBinLitScale = 1.15f;
+    static constexpr float kBinLitScale = 1.2f;
     static constexpr float kRefusalShakeDuration = 0.4f;
     static constexpr float kRefusalShakeDegrees = 14.0f;
     static constexpr float kRefusalLineDuration = 2.0f;
