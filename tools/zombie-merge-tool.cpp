@@ -2,6 +2,7 @@
 //     zombie-merge-tool parse-strings FILE
 //     zombie-merge-tool grab-stage-enemies LEVEL_FILE
 //     zombie-merge-tool docs [FILE]
+//     zombie-merge-tool weapon-icons [CONTENT_DIR]
 //     zombie-merge-tool --help
 // Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
 #include <array>
@@ -18,6 +19,7 @@
 #include "framework/log/A.h"
 #include "tools/AutomationDocs.h"
 #include "tools/StageEnemiesGrabber.h"
+#include "tools/WeaponIconMaker.h"
 
 namespace {
 
@@ -99,13 +101,33 @@ int WriteDocs(std::span<char* const> arguments) {
     return kOk;
 }
 
-constexpr std::array<Command, 3> kCommands{{
+int WeaponIcons(std::span<char* const> arguments) {
+    if (arguments.size() > 1) {
+        fmt::print(stderr, "zombie-merge-tool: weapon-icons takes at most one CONTENT_DIR\n");
+        return kBadInput;
+    }
+    Loom::A::stripHtmlTags = true;
+    const Tarnwick::WeaponIconMaker::Outcome outcome =
+        Tarnwick::WeaponIconMaker::Make(arguments.empty() ? ZM_SOURCE_CONTENT_DIR : arguments[0]);
+    if (!outcome.IsOk) {
+        fmt::print(stderr, "zombie-merge-tool: weapon-icons: {}\n", outcome.Error);
+        return kBadInput;
+    }
+    for (const std::string& written : outcome.Written) {
+        fmt::print("{}\n", written);
+    }
+    return kOk;
+}
+
+constexpr std::array<Command, 4> kCommands{{
     {"parse-strings", "FILE", "rebuild an UpgradesController file's tables from its number strings",
      &ParseStrings},
     {"grab-stage-enemies", "LEVEL_FILE", "hand a level's zombies to its stages by their x along the level",
      &GrabStageEnemies},
     {"docs", "[FILE]", "print the option and script-command tables, or rewrite them in FILE (docs/automation.md)",
      &WriteDocs},
+    {"weapon-icons", "[CONTENT_DIR]",
+     "draw every weapon's model into its board icon's picture (needs a display: xvfb-run -a)", &WeaponIcons},
 }};
 
 void PrintUsage(std::FILE* stream) {

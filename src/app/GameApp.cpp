@@ -15,6 +15,7 @@
 #include "app/ScriptCommandTable.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/WeaponPictures.h"
 #include "app/gallery/Gallery.h"
 #include "core/Game.h"
 #include "engine/content/EnumNames.h"
@@ -232,6 +233,10 @@ int GameApp::CheckContent(const std::string& contentDirectory) {
     }
     GameContent content(contentDirectory);
     content.LoadAll();
+    // Only the check asks for current pictures: a model being reworked still plays with its old one.
+    if (const auto* weapons = content.Data().Configs().WeaponsDataContainer.Get()) {
+        WeaponPictures::Check(content.Root(), *weapons, content.Report());
+    }
     const engine::ContentReport& report = content.Report();
     for (const std::string& line : report.Lines()) {
         std::fprintf(stderr, "%s\n", line.c_str());

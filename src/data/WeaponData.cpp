@@ -12,6 +12,7 @@ float WeaponData::DamagePerSecond() const {
 void WeaponData::DeclareFields(engine::FieldList<WeaponData>& fields) {
     fields.Add("_name", &WeaponData::_name);
     fields.Add("Type", &WeaponData::Type).Required();
+    fields.Add("DisplayName", &WeaponData::DisplayName).Required();
     fields.Add("Sprite", &WeaponData::Sprite).Required();
     fields.Add("WeaponPrefab", &WeaponData::WeaponPrefab).Required();
     fields.Add("MuzzleParticlePrefab", &WeaponData::MuzzleParticlePrefab).Required();

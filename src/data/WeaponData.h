@@ -25,6 +25,8 @@ public:
     float RandomSpreadAngle = 0.2f;
     float ShootingRate = 1.0f;
     std::int32_t ShotFractionAmount = 1;
+    // The name a player reads ("Desert Eagle"); the popup shows it under the weapon's picture.
+    std::string DisplayName;
     bool IsHasRecoil = false;
     float RecoilWeaponPower = 1.0f;
     float RecoilAnimationPower = 0.0f;

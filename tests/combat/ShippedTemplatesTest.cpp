@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -114,9 +115,10 @@ TEST_F(ShippedTemplatesTest, WeaponsHaveTheNodesTheRigUses) {
     }
 }
 
-// The board tells weapons apart by icon: each its own fill, numbered by its place in the chain.
-TEST_F(ShippedTemplatesTest, WeaponIconsAreSpritesNumberedInChainOrder) {
-    std::vector<engine::Color> fills;
+// The board tells weapons apart by the picture of each one's model, on a plate of its tier; no
+// number, which would not match the popup's.
+TEST_F(ShippedTemplatesTest, WeaponIconsShowTheirOwnModelsPictureAndNoNumber) {
+    std::vector<std::string> pictures;
     for (const auto& [type, name] : kWeaponTypeNames) {
         if (type == WeaponType::None) {
             continue;
@@ -127,11 +129,12 @@ TEST_F(ShippedTemplatesTest, WeaponIconsAreSpritesNumberedInChainOrder) {
             Content().Root(), "sprites/weapons/" + std::string(name), report);
         ASSERT_TRUE(icon.has_value());
         EXPECT_FALSE(report.HasErrors()) << report.ToString();
-        EXPECT_EQ(icon->label, std::to_string(static_cast<int>(type) + 1));
-        for (const engine::Color& other : fills) {
-            EXPECT_NE(icon->color, other);
-        }
-        fills.push_back(icon->color);
+        EXPECT_TRUE(icon->label.empty());
+        EXPECT_TRUE(engine::SpriteLibrary::ReadPicture(Content().Root(), "sprites/weapons/" + std::string(name),
+                                                       *icon, report))
+            << report.ToString();
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), icon->image), 0);
+        pictures.push_back(icon->image);
     }
 }
 

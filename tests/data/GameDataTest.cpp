@@ -18,6 +18,7 @@ using Files = std::map<std::string, nlohmann::json>;
 nlohmann::json Weapon(WeaponType type) {
     const std::string name(engine::NameOf(type));
     return {{"Type", name},
+            {"DisplayName", name},
             {"Sprite", "sprites/weapons/" + name},
             {"WeaponPrefab", "templates/weapons/" + name + ".json"},
             {"MuzzleParticlePrefab", "templates/fx/Muzzle.json"},

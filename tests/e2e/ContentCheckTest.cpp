@@ -335,5 +335,39 @@ INSTANTIATE_TEST_SUITE_P(
             "it (grab-stage-enemies fills the groups)"}),
     [](const ::testing::TestParamInfo<Hostility>& param) { return std::string(param.param.name); });
 
+// The board's pictures are made from the weapons' models by a tool: the check tells when a picture
+// is missing or was made from an older model, while the game still plays with what it has.
+TEST(ContentCheckTest, WeaponPicturesMustShowTheirModelsAsTheyAreNow) {
+    struct Case {
+        const char* name;
+        void (*change)(const TempDir& dir);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ModelRecoloured",
+         [](const TempDir& dir) { Replace(dir, "templates/weapons/DEagle.json", "#c0c4cc", "#ff0000"); },
+         "content/sprites/weapons/pictures/DEagle.png: not made from templates/weapons/DEagle.json as it is now; "
+         "run `zombie-merge-tool weapon-icons` to make it again"},
+        {"NoteLost",
+         [](const TempDir& dir) { fs::remove(dir.Path() / "content/sprites/weapons/pictures/M200.png.source"); },
+         "content/sprites/weapons/pictures/M200.png: not made from templates/weapons/M200.json as it is now; "
+         "run `zombie-merge-tool weapon-icons` to make it again"},
+        {"PictureLost",
+         [](const TempDir& dir) { fs::remove(dir.Path() / "content/sprites/weapons/pictures/UZI.png"); },
+         "content/sprites/weapons/UZI.json: image: no picture \"sprites/weapons/pictures/UZI.png\"; run "
+         "`zombie-merge-tool weapon-icons` to make it again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path content = CopyShippedContent(dir);
+        c.change(dir);
+        const auto [check, start] = CheckAndStart(dir, content);
+        EXPECT_EQ(check.exitCode, 2) << check.output;
+        EXPECT_EQ(CountLines(check.output, c.expected), 1u) << check.output;
+        EXPECT_EQ(start.exitCode, 0) << start.output;
+    }
+}
+
 }  // namespace
 }  // namespace zm::test

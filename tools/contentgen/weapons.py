@@ -225,22 +225,20 @@ WEAPONS = [
     ("M200", m200, "sniper"),
 ]
 
-# The board icons (sprite definitions, see docs/content.md): the fill climbs from cool to hot
-# colours along the chain, so the board reads its order at a glance, and neighbours in the chain
-# alternate light and dark, so that two icons that do not merge never look alike; the outline and
-# frame tell the family apart; the number is the weapon's place in the chain.
-ICON_FILLS = ["#b0bec5", "#546e7a", "#81d4fa", "#1e88e5", "#80cbc4", "#00897b", "#aed581", "#43a047",
-              "#c0ca33", "#fff176", "#ffb300", "#f4511e", "#e53935", "#ad1457", "#7b1fa2"]
-DARK_FILLS = {1, 3, 5, 7, 11, 12, 13, 14}
-# family: (shape, corner radius, border width, border colour)
-ICON_FRAMES = {
-    "pistol": ("Circle", 0, 8, "#37474f"),
-    "shotgun": ("Rectangle", 0, 10, "#5d4037"),
-    "smg": ("RoundedRectangle", 36, 8, "#1b5e20"),
-    "rifle": ("RoundedRectangle", 14, 8, "#1a237e"),
-    "machinegun": ("Rectangle", 0, 14, "#212121"),
-    "sniper": ("Circle", 0, 14, "#ffd600"),
-}
+# The board icons (sprite definitions, see docs/content.md): the picture of the weapon's own model,
+# rendered by `zombie-merge-tool weapon-icons` into sprites/weapons/pictures/, on a plate whose
+# colour and frame show its tier: five tiers of three along the chain, from grey through green, blue
+# and purple to gold, each frame a little wider and brighter than the one before.
+ICON_TIERS = [
+    # (fill, frame)
+    ("#607d8b", "#cfd8dc"),
+    ("#2e7d32", "#a5d6a7"),
+    ("#1565c0", "#90caf9"),
+    ("#6a1b9a", "#e1bee7"),
+    ("#ef6c00", "#ffe082"),
+]
+ICON_SIZE = 256
+ICON_FRAME_WIDTHS = [8, 10, 12, 14, 16]
 
 
 def weapon(name, builder):
@@ -254,20 +252,19 @@ def weapon(name, builder):
     return template_file(root)
 
 
-def icon(index, family):
-    shape, radius, border, border_color = ICON_FRAMES[family]
-    sprite = {"size": [128, 128], "shape": shape, "color": ICON_FILLS[index]}
-    if radius:
-        sprite["cornerRadius"] = radius
-    sprite.update({"borderWidth": border, "borderColor": border_color, "label": str(index + 1),
-                   "labelColor": "#ffffff" if index in DARK_FILLS else "#263238"})
-    return sprite
+def icon(index, name):
+    tier = index // 3
+    fill, frame = ICON_TIERS[tier]
+    width = ICON_FRAME_WIDTHS[tier]
+    return {"size": [ICON_SIZE, ICON_SIZE], "shape": "RoundedRectangle", "cornerRadius": 44, "color": fill,
+            "shade": 0.45, "borderWidth": width, "borderColor": frame,
+            "image": f"sprites/weapons/pictures/{name}.png", "imageInset": width + 6}
 
 
 def files():
     result = {}
-    for index, (name, builder, family) in enumerate(WEAPONS):
+    for index, (name, builder, _family) in enumerate(WEAPONS):
         result[f"templates/weapons/{name}.json"] = weapon(name, builder)
-        result[f"sprites/weapons/{name}.json"] = icon(index, family)
+        result[f"sprites/weapons/{name}.json"] = icon(index, name)
     return result
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "engine/content/ContentPath.h"
+
 namespace engine {
 
 void SpriteDefinition::DeclareFields(FieldList<SpriteDefinition>& fields) {
@@ -15,6 +17,9 @@ void SpriteDefinition::DeclareFields(FieldList<SpriteDefinition>& fields) {
     fields.Add("label", &SpriteDefinition::label);
     fields.Add("labelColor", &SpriteDefinition::labelColor);
     fields.Add("labelSize", &SpriteDefinition::labelSize);
+    fields.Add("shade", &SpriteDefinition::shade);
+    fields.Add("image", &SpriteDefinition::image);
+    fields.Add("imageInset", &SpriteDefinition::imageInset);
 }
 
 void SpriteDefinition::Validate(const JsonReader& source) const {
@@ -32,6 +37,15 @@ void SpriteDefinition::Validate(const JsonReader& source) const {
     }
     if (labelSize < 0.0f) {
         source.Field("labelSize").Error("must not be negative");
+    }
+    if (!(shade >= 0.0f && shade <= 1.0f)) {
+        source.Field("shade").Error("must be 0 to 1");
+    }
+    if (imageInset < 0.0f) {
+        source.Field("imageInset").Error("must not be negative");
+    }
+    if (!image.empty() && (!ContentPath::IsValid(image) || !image.ends_with(".png"))) {
+        source.Field("image").Error("must be the content path of a .png file");
     }
 }
 

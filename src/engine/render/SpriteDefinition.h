@@ -22,8 +22,10 @@ constexpr EnumNameTable<SpriteShape> EnumNames(SpriteShape) {
     return {"SpriteShape", kSpriteShapeNames};
 }
 
-// A generated image, the file content/sprites/<name>.json: a shape filled with a colour, an
-// optional border, and an optional label centred on it. docs/architecture.md documents the format.
+// A generated image, the file content/sprites/<name>.json: a shape filled with a colour (darkening
+// toward the bottom by `shade`), an optional border, an optional picture (a PNG file of the content
+// folder) fitted inside it, and an optional label centred on it. docs/architecture.md documents the
+// format.
 struct SpriteDefinition {
     static constexpr int kMaxSize = 1024;
 
@@ -36,6 +38,9 @@ struct SpriteDefinition {
     std::string label;
     Color labelColor{0.0f, 0.0f, 0.0f, 1.0f};
     float labelSize = 0.0f;  // em size in pixels; 0: half the image's height
+    float shade = 0.0f;      // 0 to 1: how much darker the fill is at the bottom than at the top
+    std::string image;       // content path of a PNG drawn over the shape; empty for none
+    float imageInset = 0.0f;  // pixels between the image's box and the picture
 
     static void DeclareFields(FieldList<SpriteDefinition>& fields);
     void Validate(const JsonReader& source) const;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/content/JsonReader.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextureAtlas.h"
@@ -46,10 +48,33 @@ std::optional<SpriteDefinition> SpriteLibrary::ReadDefinition(const ContentRoot&
     return definition;
 }
 
+std::optional<PngImage> SpriteLibrary::ReadPicture(const ContentRoot& content, std::string_view spritePath,
+                                                   const SpriteDefinition& definition, ContentReport& report) {
+    const std::string file = std::string(spritePath) + ".json";
+    if (!content.Exists(definition.image)) {
+        report.Error(file, "image", fmt::format("no picture \"{}\"", definition.image));
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = content.ReadText(definition.image, report);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    PngImage picture = PngReader::Decode(*bytes);
+    if (!picture.Ok()) {
+        report.Error(file, "image", fmt::format("\"{}\" is {}", definition.image, picture.error));
+        return std::nullopt;
+    }
+    return picture;
+}
+
 void SpriteLibrary::LoadDefinitions(ContentReport& report) {
     for (const std::string& file : _content.ListFiles(kFolder, ".json")) {
         const std::string spritePath = file.substr(0, file.size() - 5);
-        _definitions[spritePath] = ReadDefinition(_content, spritePath, report);
+        std::optional<SpriteDefinition> definition = ReadDefinition(_content, spritePath, report);
+        if (definition && !definition->image.empty() && !ReadPicture(_content, spritePath, *definition, report)) {
+            definition.reset();
+        }
+        _definitions[spritePath] = std::move(definition);
     }
 }
 
@@ -70,7 +95,13 @@ AtlasRegion SpriteLibrary::Find(const SpriteRef& sprite) {
     AtlasRegion region = _placeholder;
     if (const SpriteDefinition* definition = Definition(sprite.Path)) {
         const glm::ivec2 size = definition->PixelSize();
-        const std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(*definition, _font);
+        std::optional<PngImage> picture;
+        if (!definition->image.empty()) {
+            ContentReport ignored;  // LoadDefinitions reported it
+            picture = ReadPicture(_content, sprite.Path, *definition, ignored);
+        }
+        const std::vector<std::uint8_t> pixels =
+            SpriteRasterizer::Rasterize(*definition, _font, picture ? &*picture : nullptr);
         region = _atlas.Add(size.x, size.y, pixels.data()).value_or(_placeholder);
     }
     _regions.emplace(sprite.Path, region);

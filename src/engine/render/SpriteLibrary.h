@@ -9,6 +9,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SpriteRef.h"
 #include "engine/render/DrawResources.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/SpriteDefinition.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ public:
     void LoadDefinitions(ContentReport& report);
     static std::optional<SpriteDefinition> ReadDefinition(const ContentRoot& content,
                                                           std::string_view spritePath, ContentReport& report);
+
+    // The picture a definition names, read and decoded; problems go to `report` at the definition's
+    // `image` field.
+    static std::optional<PngImage> ReadPicture(const ContentRoot& content, std::string_view spritePath,
+                                               const SpriteDefinition& definition, ContentReport& report);
 
     AtlasRegion Find(const SpriteRef& sprite);
     const AtlasRegion& Placeholder() const { return _placeholder; }

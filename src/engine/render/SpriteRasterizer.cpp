@@ -50,7 +50,8 @@ float SpriteRasterizer::SignedDistance(const SpriteDefinition& sprite, const glm
     return std::max(p.x - half.x, p.y - half.y);
 }
 
-std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sprite, const Font* font) {
+std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sprite, const Font* font,
+                                                      const PngImage* picture) {
     const glm::ivec2 size = sprite.PixelSize();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
     const glm::vec2 center = glm::vec2(size) * 0.5f;
@@ -60,6 +61,8 @@ std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sp
             const float distance = SignedDistance(sprite, point);
             const float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
             glm::vec4 color = sprite.color.ToVec4();
+            const float darkening = sprite.shade * (static_cast<float>(y) + 0.5f) / static_cast<float>(size.y);
+            color = glm::vec4(glm::vec3(color) * (1.0f - darkening), color.w);
             if (sprite.borderWidth > 0.0f) {
                 const float inner = std::clamp(0.5f - (distance + sprite.borderWidth), 0.0f, 1.0f);
                 color = glm::mix(sprite.borderColor.ToVec4(), color, inner);
@@ -72,10 +75,51 @@ std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sp
             pixel[3] = Byte(color.w * coverage);
         }
     }
+    if (picture != nullptr && picture->Ok()) {
+        DrawPicture(sprite, *picture, pixels);
+    }
     if (font != nullptr && !sprite.label.empty()) {
         DrawLabel(sprite, *font, pixels);
     }
     return pixels;
+}
+
+// Fitted into the box inside the inset, its proportions kept, centred; sampled bilinearly.
+void SpriteRasterizer::DrawPicture(const SpriteDefinition& sprite, const PngImage& picture,
+                                   std::vector<std::uint8_t>& pixels) {
+    const glm::ivec2 size = sprite.PixelSize();
+    const glm::vec2 box = glm::max(glm::vec2(size) - 2.0f * sprite.imageInset, glm::vec2(1.0f));
+    const glm::vec2 source(picture.size);
+    const float scale = std::min(box.x / source.x, box.y / source.y);
+    const glm::vec2 shown = source * scale;
+    const glm::vec2 origin = (glm::vec2(size) - shown) * 0.5f;
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, picture.size.x - 1);
+        y = std::clamp(y, 0, picture.size.y - 1);
+        const std::uint8_t* p = picture.rgba.data() + (static_cast<std::size_t>(y) * picture.size.x + x) * 4;
+        const float alpha = static_cast<float>(p[3]) / 255.0f;
+        // Premultiplied while filtering, so see-through texels lend no colour.
+        return glm::vec4(glm::vec3(p[0], p[1], p[2]) / 255.0f * alpha, alpha);
+    };
+    const int left = std::max(0, static_cast<int>(std::floor(origin.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(origin.y)));
+    const int right = std::min(size.x, static_cast<int>(std::ceil(origin.x + shown.x)));
+    const int bottom = std::min(size.y, static_cast<int>(std::ceil(origin.y + shown.y)));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const glm::vec2 at = (glm::vec2(x + 0.5f, y + 0.5f) - origin) / scale - 0.5f;
+            const glm::ivec2 base(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+            const glm::vec2 f = at - glm::vec2(base);
+            const glm::vec4 sample =
+                glm::mix(glm::mix(texel(base.x, base.y), texel(base.x + 1, base.y), f.x),
+                         glm::mix(texel(base.x, base.y + 1), texel(base.x + 1, base.y + 1), f.x), f.y);
+            if (sample.w <= 0.0f) {
+                continue;
+            }
+            const Color straight{sample.x / sample.w, sample.y / sample.w, sample.z / sample.w, 1.0f};
+            Blend(pixels.data() + (static_cast<std::size_t>(y) * size.x + x) * 4, straight, sample.w);
+        }
+    }
 }
 
 void SpriteRasterizer::DrawLabel(const SpriteDefinition& sprite, const Font& font,

@@ -69,6 +69,29 @@ TEST(SpriteRasterizerTest, TheBorderRingsTheFillAndTheLabelMarksTheMiddle) {
     EXPECT_EQ(pixels[(20 * 60 + 20) * 4], 255) << "beside it the fill shows";
 }
 
+// A picture keeps its proportions inside the inset, centred, over a fill that darkens downward.
+TEST(SpriteRasterizerTest, APictureIsFittedInsideTheInsetOverTheShadedFill) {
+    SpriteDefinition sprite;
+    sprite.size = {40.0f, 20.0f};
+    sprite.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    sprite.shade = 0.5f;
+    sprite.imageInset = 2.0f;
+    PngImage picture;
+    picture.size = {2, 2};
+    picture.rgba = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 0, 255, 0};  // blue top row, clear bottom
+    const std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(sprite, nullptr, &picture);
+    const auto red = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * 40 + x) * 4]; };
+    const auto blue = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * 40 + x) * 4 + 2]; };
+    // 16 x 16 at x 12..28, y 2..18: its top half blue, its bottom half the fill showing through.
+    EXPECT_EQ(red(20, 4), 0);
+    EXPECT_EQ(blue(20, 4), 255);
+    EXPECT_GT(red(20, 16), 100);
+    EXPECT_GT(red(6, 4), red(20, 16)) << "beside the picture the fill, lighter at the top";
+    EXPECT_GT(red(6, 4), 200);
+    EXPECT_GT(red(6, 16), 100);
+    EXPECT_LT(red(6, 16), red(6, 4));
+}
+
 TEST(SpriteLibraryTest, DefinitionsComeFromTheContentFolderAndProblemsNameTheirFile) {
     zm::test::TempDir content;
     std::filesystem::create_directories(content.Path() / "sprites/icons");
@@ -87,6 +110,25 @@ TEST(SpriteLibraryTest, DefinitionsComeFromTheContentFolderAndProblemsNameTheirF
     EXPECT_EQ(library.Find({"sprites/icons/Coin"}).uvBottomLeft, coin.uvBottomLeft) << "drawn once";
     EXPECT_EQ(library.Find({"sprites/Broken"}).uvBottomLeft, library.Placeholder().uvBottomLeft);
     EXPECT_EQ(library.Find({"sprites/Missing"}).uvBottomLeft, library.Placeholder().uvBottomLeft);
+}
+
+TEST(SpriteLibraryTest, APictureThatCannotBeReadIsAnErrorAtTheImageField) {
+    zm::test::TempDir content;
+    std::filesystem::create_directories(content.Path() / "sprites");
+    std::ofstream(content.Path() / "sprites/NoFile.json") << R"({"size": [16, 16], "image": "sprites/No.png"})";
+    std::ofstream(content.Path() / "sprites/NotPng.json") << R"({"size": [16, 16], "image": "sprites/Text.png"})";
+    std::ofstream(content.Path() / "sprites/Text.png") << "not a picture";
+    std::ofstream(content.Path() / "sprites/Jpeg.json") << R"({"size": [16, 16], "image": "sprites/x.jpg"})";
+
+    TextureAtlas atlas(256);
+    SpriteLibrary library(ContentRoot(content.Path()), atlas, nullptr);
+    ContentReport report;
+    library.LoadDefinitions(report);
+    ASSERT_EQ(report.ErrorCount(), 3) << report.ToString();
+    for (const ContentProblem& problem : report.Problems()) {
+        EXPECT_EQ(problem.Path, "image") << problem.Format();
+    }
+    EXPECT_EQ(library.Find({"sprites/NotPng"}).uvBottomLeft, library.Placeholder().uvBottomLeft);
 }
 
 TEST(FontTest, GlyphsAreBakedAndMeasured) {
