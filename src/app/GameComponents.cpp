@@ -3,6 +3,7 @@
 #include "combat/ArmorData.h"
 #include "combat/CameraMover.h"
 #include "combat/DragToAimPanel.h"
+#include "combat/EdgeMarkers.h"
 #include "combat/EnemyController.h"
 #include "combat/HealthbarContainer.h"
 #include "combat/LevelDesignController.h"
@@ -11,6 +12,7 @@
 #include "combat/PlayerSkin.h"
 #include "combat/ShootableTrigger.h"
 #include "combat/ShootingPanel.h"
+#include "combat/StageDots.h"
 #include "core/Game.h"
 #include "core/LosePanel.h"
 #include "core/WinPanel.h"
@@ -57,6 +59,8 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<MoneyBar>();
     registry.Register<NewWeaponPanel>();
     registry.Register<ShootingPanel>();
+    registry.Register<EdgeMarkers>();
+    registry.Register<StageDots>();
     registry.Register<DragToAimPanel>();
     registry.Register<WinPanel>();
     registry.Register<LosePanel>();

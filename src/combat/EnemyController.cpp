@@ -49,7 +49,6 @@ constexpr float kHoleFadeDuration = 3.0f;
 constexpr float kTurnSpeed = 5.0f;
 constexpr float kExplosionRaise = 1.0f;
 constexpr float kNeighbourHitRaise = 2.0f;
-constexpr float kNumberRaise = 1.0f;
 
 const std::int32_t kIsMoving = engine::Animator::StringToHash("IsMoving");
 const std::int32_t kWalkRandom = engine::Animator::StringToHash("WalkRandom");
@@ -324,6 +323,9 @@ void EnemyController::SetZonesActive(bool active) {
 }
 
 void EnemyController::Activate() {
+    if (_isFrozen) {
+        return;
+    }
     GetNode().SetActive(true);
     if (_navAgent) {
         _navAgent->SetEnabled(false);
@@ -378,8 +380,9 @@ void EnemyController::ShowAppearing() {
         });
 }
 
+// A zombie frozen by a loss while it was still rising stays where it came up.
 void EnemyController::StartWalking() {
-    if (IsKilled) {
+    if (IsKilled || _isFrozen) {
         return;
     }
     engine::Random& random = engine::Random::Shared();
@@ -407,6 +410,7 @@ void EnemyController::SetMoving(bool value) {
 }
 
 void EnemyController::Deactivate() {
+    _isFrozen = true;
     IsActivated = false;
     SetMoving(false);
     _isAttacking = false;
@@ -473,7 +477,7 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
     }
     const bool absorbed = _armorData != nullptr && _armorData->DealDamage(value, bodyPart);
     if (_gameConfigs != nullptr && _gameConfigs->IsShowDamageNumbers) {
-        ShowDamageNumber(value);
+        ShowDamageNumber(value, hitPoint);
     }
     _health -= value;
     if (absorbed) {
@@ -489,14 +493,12 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
     return false;
 }
 
-void EnemyController::ShowDamageNumber(float value) const {
-    ShootingPanel* panel = FindShootingPanel(_uiRoot);
-    if (panel == nullptr) {
-        return;
+// At the hit itself: the panel raises the number above it in screen units, so it stays by the zombie
+// at every distance and screen shape.
+void EnemyController::ShowDamageNumber(float value, const glm::vec3& hitPoint) const {
+    if (ShootingPanel* panel = FindShootingPanel(_uiRoot)) {
+        panel->SpawnDamageNumber(static_cast<int>(value), hitPoint);
     }
-    const glm::vec3 anchor = _healthbar ? _healthbar->GetNode().Position() : GetNode().Position();
-    panel->SpawnDamageNumber(static_cast<int>(value),
-                             anchor + kUp * kNumberRaise + engine::Random::Shared().InsideUnitSphere());
 }
 
 void EnemyController::PlayHitEffect(const glm::vec3& hitPoint, BodyPart bodyPart) {

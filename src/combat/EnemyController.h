@@ -55,7 +55,7 @@ public:
     void Init(const GameConfigs& gameConfigs, IGlobalFlow& globalSM, UIRootCanvas* uiRoot, SaveBox& mainSB,
               IZombieTarget& target);
     void Activate();
-    // The level is lost: the zombie freezes where it is.
+    // The level is lost: the zombie freezes where it is, and neither rises nor walks again.
     void Deactivate();
     void SetReward(std::int32_t coins) { _reward = coins; }
     // The stage whose group lists the zombie, -1 for none; kept for the dump after it leaves the group.
@@ -110,7 +110,7 @@ private:
     void AttackPlayer();
 
     bool TakeDamage(float value, const glm::vec3& hitPoint, BodyPart bodyPart);
-    void ShowDamageNumber(float value) const;
+    void ShowDamageNumber(float value, const glm::vec3& hitPoint) const;
     void PlayHitEffect(const glm::vec3& hitPoint, BodyPart bodyPart);
     void SetHealthbar(bool shown, float fraction);
     void Kill();
@@ -145,6 +145,7 @@ private:
     float _damage = 0.0f;
     bool _isMoving = false;
     bool _isAttacking = false;
+    bool _isFrozen = false;
     std::int32_t _reward = 0;
     std::int32_t _stage = -1;
 };

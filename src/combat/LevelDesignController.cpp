@@ -240,8 +240,12 @@ void LevelDesignController::ZombieDead(EnemyController& zombie) {
     }
 }
 
+// The waking stops with the routine and the queue empties: a lost level's frozen zombies would
+// otherwise count as asleep and be woken again.
 void LevelDesignController::StopSpawn() {
     _spawnRoutine.Stop();
+    _isSpawningWave = false;
+    _enemiesToWakeup.clear();
 }
 
 bool LevelDesignController::IsLastStage() const {

@@ -35,7 +35,7 @@ public:
     // Starts the current stage's wave; `onStageCleared` runs once its last zombie has died.
     void SpawnCurrentWave(std::function<void()> onStageCleared);
     void ZombieDead(EnemyController& zombie);
-    // The level is lost: no new zombies join the queue (those queued still wake).
+    // The level is over: the waking stops and nobody left in the queue wakes.
     void StopSpawn();
     bool IsLastStage() const;
     // Adds this level's stages to the all-time count in storage.

@@ -85,15 +85,31 @@ void LoomCameraShake::Shake(const LoomCameraShakePreset& preset) {
     _values.speed = preset.speed;
     _values.decay = preset.decay;
     _values.multiplyByTimeScale = !preset.ignoreTimeScale;
+    _kind = &preset;
     Shake();
 }
 
 void LoomCameraShake::Shake() {
     // One seed for every camera, so cameras shaken together move together.
     const glm::vec3 seed = engine::Random::Shared().InsideUnitSphere();
+    ReplaceRunning(_kind);
     for (const engine::Handle<engine::Camera>& camera : cameras) {
         if (camera) {
-            StartRoutine(ShakeRoutine(camera, seed, _values));
+            StartRoutine(ShakeRoutine(camera, seed, _values, _kind));
+        }
+    }
+}
+
+// The replaced shakes drop out of the mix at once and their routines end on their next frame.
+void LoomCameraShake::ReplaceRunning(const LoomCameraShakePreset* kind) {
+    if (kind == nullptr) {
+        return;
+    }
+    for (CameraTrack& track : _tracks) {
+        for (const std::unique_ptr<ShakeState>& state : track.states) {
+            if (state->kind == kind) {
+                state->replaced = true;
+            }
         }
     }
 }
@@ -140,7 +156,7 @@ void LoomCameraShake::FindCameras() {
 }
 
 engine::Routine LoomCameraShake::ShakeRoutine(engine::Handle<engine::Camera> camera, glm::vec3 seed,
-                                              ShakeValues values) {
+                                              ShakeValues values, const LoomCameraShakePreset* kind) {
     const glm::vec3 signs(SignOf(seed.x), SignOf(seed.y), SignOf(seed.z));
     // Tracks are never removed, so the index stays good while other shakes start and end.
     const std::size_t track = TrackIndexOf(camera);
@@ -154,9 +170,10 @@ engine::Routine LoomCameraShake::ShakeRoutine(engine::Handle<engine::Camera> cam
     const float scale = values.multiplyByTimeScale ? TimeScale() : 1.0f;
     std::unique_ptr<ShakeState>& owned = _tracks[track].states.emplace_back(std::make_unique<ShakeState>());
     owned->type = values.shakeType;
+    owned->kind = kind;
     ShakeState& state = *owned;
 
-    while (camera && KeepsShaking(values, cycles, rotationStrength)) {
+    while (camera && !state.replaced && KeepsShaking(values, cycles, rotationStrength)) {
         const double phase = (GameTime() - cycleStart) * values.speed;
         const float s = static_cast<float>(std::sin(phase));
         const float c = static_cast<float>(std::cos(phase));
@@ -187,20 +204,29 @@ std::size_t LoomCameraShake::TrackIndexOf(const engine::Handle<engine::Camera>& 
 }
 
 void LoomCameraShake::Apply(CameraTrack& track, ShakeType type) const {
-    if (!track.camera || track.states.empty()) {
+    if (!track.camera) {
         return;
     }
     glm::vec3 position(0.0f);
     glm::vec4 rotationSum(0.0f);
-    const glm::quat& reference = track.states.front()->rotationOffset;
+    const ShakeState* reference = nullptr;
+    int counted = 0;
     for (const std::unique_ptr<ShakeState>& state : track.states) {
+        if (state->replaced) {
+            continue;
+        }
+        reference = reference != nullptr ? reference : state.get();
+        ++counted;
         position += state->positionOffset;
         // q and -q are one rotation: sum them on the same side so opposite signs do not cancel.
         const glm::quat& q = state->rotationOffset;
-        const float side = glm::dot(q, reference) < 0.0f ? -1.0f : 1.0f;
+        const float side = glm::dot(q, reference->rotationOffset) < 0.0f ? -1.0f : 1.0f;
         rotationSum += side * glm::vec4(q.x, q.y, q.z, q.w);
     }
-    position /= static_cast<float>(track.states.size());
+    if (counted == 0) {
+        return;
+    }
+    position /= static_cast<float>(counted);
     const glm::quat rotation =
         glm::normalize(glm::quat(rotationSum.w, rotationSum.x, rotationSum.y, rotationSum.z));
 

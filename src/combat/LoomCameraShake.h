@@ -23,9 +23,10 @@ class Node;
 
 namespace Tarnwick {
 
-// Shakes cameras by named preset. Every call starts one routine per camera; shakes that overlap on
-// a camera are averaged, so a burst of shots reads as one steady tremble rather than a pile-up.
-// Shakes are fire-and-forget: nothing waits for them or cancels them.
+// Shakes cameras by named preset. Every call starts one routine per camera. A shake replaces the
+// running ones of its own preset, so each shot of a fast weapon kicks afresh instead of the kicks
+// piling into one continuous tremble; shakes of different presets that overlap on a camera are
+// averaged. Shakes are fire-and-forget: nothing waits for them.
 class LoomCameraShake : public engine::Component {
 public:
     // The values a shake runs with: a preset's, with its time-scale flag turned round.
@@ -61,7 +62,7 @@ public:
     // The first preset of that name; an unknown name is logged and shakes nothing.
     void Shake(std::string_view presetName);
     void Shake(const LoomCameraShakePreset& preset);
-    // With the working values, those of the last preset given.
+    // With the working values, those of the last preset given (whose running shakes it replaces).
     void Shake();
 
     bool IsShaking() const { return _isShaking; }
@@ -83,6 +84,9 @@ protected:
 private:
     struct ShakeState {
         ShakeType type = ShakeType::CameraMatrix;
+        // The preset it was started from, and whether a newer shake of that preset took its place.
+        const LoomCameraShakePreset* kind = nullptr;
+        bool replaced = false;
         glm::vec3 positionOffset{0.0f};
         glm::quat rotationOffset{1.0f, 0.0f, 0.0f, 0.0f};
     };
@@ -94,7 +98,9 @@ private:
         std::vector<std::unique_ptr<ShakeState>> states;
     };
 
-    engine::Routine ShakeRoutine(engine::Handle<engine::Camera> camera, glm::vec3 seed, ShakeValues values);
+    engine::Routine ShakeRoutine(engine::Handle<engine::Camera> camera, glm::vec3 seed, ShakeValues values,
+                                 const LoomCameraShakePreset* kind);
+    void ReplaceRunning(const LoomCameraShakePreset* kind);
     void FindCameras();
     std::size_t TrackIndexOf(const engine::Handle<engine::Camera>& camera);
     // Writes the mean of the camera's running offsets onto the camera, as `type` says.
@@ -106,6 +112,7 @@ private:
     float TimeScale() const;
 
     ShakeValues _values;
+    const LoomCameraShakePreset* _kind = nullptr;
     bool _isShaking = false;
     std::vector<CameraTrack> _tracks;
 };

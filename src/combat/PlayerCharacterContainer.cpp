@@ -1,11 +1,11 @@
 #include "combat/PlayerCharacterContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "combat/CameraMover.h"
-#include "combat/HealthbarContainer.h"
 #include "combat/LoomCameraShake.h"
 #include "combat/PlayerAimingState.h"
 #include "combat/PlayerDeathState.h"
@@ -21,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
+#include "screens/VibrationController.h"
 
 namespace Tarnwick {
 
@@ -53,7 +54,6 @@ PlayerCharacterContainer::~PlayerCharacterContainer() = default;
 
 void PlayerCharacterContainer::DeclareFields(engine::FieldList<PlayerCharacterContainer>& fields) {
     fields.Add("_aimTarget", &PlayerCharacterContainer::_aimTarget).Required();
-    fields.Add("_healthbarPoint", &PlayerCharacterContainer::_healthbarPoint).Required();
     fields.Add("_attackedParticle", &PlayerCharacterContainer::_attackedParticle);
 }
 
@@ -71,36 +71,13 @@ bool PlayerCharacterContainer::Init(const GameConfigs& gameConfigs, IGlobalFlow&
     // Out of the crowd until it runs (PlayerRunningState).
     _navAgent->SetEnabled(false);
     _playerSM = std::make_unique<PlayerShooterStateMachine>(*_skin, *_navAgent);
-    CreateHealthbar(globalSM, gameConfigs);
     const UpgradesController* upgrades = gameConfigs.UpgradesController.Get();
     const float health = upgrades != nullptr ? upgrades->GetDefaultLevelEnemyDamage(saveBox.displayLevelIndex) *
                                                    gameConfigs.HealthToEnemyDamageMultiplier
                                              : 0.0f;
-    _healthController.Init(health, _healthbar.Get());
+    _healthController.Init(health);
     RegisterDumpSection();
     return true;
-}
-
-void PlayerCharacterContainer::CreateHealthbar(IGlobalFlow& globalSM, const GameConfigs& gameConfigs) {
-    const PrefabsContainer* prefabs = gameConfigs.PrefabsContainer.Get();
-    if (prefabs == nullptr || !_healthbarPoint) {
-        return;
-    }
-    auto bar = GetEngine()->Content()->Instantiate(prefabs->HealthbarContainer, _healthbarPoint->Position(),
-                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _healthbarPoint.Get());
-    if (!bar) {
-        Loom::A::Error(bar.Error(), kSender);
-        return;
-    }
-    _healthbar = engine::Handle<HealthbarContainer>(bar->GetComponent<HealthbarContainer>());
-    if (!_healthbar) {
-        Loom::A::Error(fmt::format("`{}` has no HealthbarContainer on its root.", prefabs->HealthbarContainer.Path),
-                       kSender);
-        bar->Destroy();
-        return;
-    }
-    _healthbar->Init(globalSM, gameConfigs.PlayerHealthbarColor);
-    bar->SetActive(false);
 }
 
 void PlayerCharacterContainer::SetIdleState() {
@@ -153,10 +130,6 @@ PlayerSkin* PlayerCharacterContainer::Skin() const {
     return _skin.Get();
 }
 
-HealthbarContainer* PlayerCharacterContainer::Healthbar() const {
-    return _healthbar.Get();
-}
-
 WeaponType PlayerCharacterContainer::GetCurrentWeaponType() const {
     return _skin ? _skin->GetCurrentWeaponType() : WeaponType::None;
 }
@@ -186,13 +159,18 @@ void PlayerCharacterContainer::TakeDamage(float damage, bool isExplosion) {
             rig->Shake("Medium");
         }
     }
-    if (_healthController.TakeDamage(damage)) {
+    const bool killed = _healthController.TakeDamage(damage);
+    FeelBlow();
+    if (killed) {
         SetDeathState();
-        return;
     }
-    if (_healthbar && !_healthbar->GetNode().ActiveSelf()) {
-        _healthbar->GetNode().SetActive(true);
-    }
+}
+
+// The screen's edges flash red, harder the less health is left, and the phone gives a pulse.
+void PlayerCharacterContainer::FeelBlow() {
+    const float lost = 1.0f - _healthController.TargetFraction();
+    _hitFlash = std::max(_hitFlash, kHitFlashAtFullHealth + (1.0f - kHitFlashAtFullHealth) * lost);
+    VibrationController::PlayerHit();
 }
 
 // A level ends once: a death after a victory, or a second killing blow, changes nothing.
@@ -203,14 +181,14 @@ void PlayerCharacterContainer::SetDeathState() {
     }
     data.IsLevelEnded = true;
     _navAgent->SetEnabled(false);
-    if (_healthbar) {
-        _healthbar->GetNode().SetActive(false);
-    }
     _playerSM->Enter<PlayerDeathState>();
     _globalSM->Enter<LoseState>();
 }
 
 void PlayerCharacterContainer::Update() {
+    const float deltaTime = GetEngine()->GetTime().DeltaTime();
+    _healthController.EaseShown(deltaTime);
+    _hitFlash = std::max(0.0f, _hitFlash - std::max(deltaTime, 0.0f) / kHitFlashFade);
     if (_playerSM) {
         _playerSM->UpdateState();
     }
@@ -234,7 +212,8 @@ void PlayerCharacterContainer::RegisterDumpSection() {
         section["weapon"] = static_cast<int>(GetCurrentWeaponType());
         section["state"] = std::string(StateName());
         section["position"] = Rounded(GetNode().Position());
-        section["healthbar"] = _healthbar ? nlohmann::ordered_json(Rounded(_healthbar->ShownFraction())) : nullptr;
+        section["healthbar"] = Rounded(_healthController.ShownFraction());
+        section["hitFlash"] = Rounded(_hitFlash);
         const engine::Node* runTarget = RunTarget();
         section["runTarget"] = runTarget != nullptr ? Rounded(runTarget->Position()) : nlohmann::ordered_json();
         section["leftHandError"] = Rounded(_skin ? _skin->LeftHandError() : 0.0f);

@@ -21,7 +21,6 @@ namespace Tarnwick {
 
 struct GameConfigs;
 struct SaveBox;
-class HealthbarContainer;
 class IGlobalFlow;
 class PlayerShooterStateMachine;
 class PlayerSkin;
@@ -33,6 +32,9 @@ class PlayerSkin;
 class PlayerCharacterContainer : public engine::Component {
 public:
     static constexpr std::string_view kDumpSection = "player";
+    // A blow at full health flashes this strong; the flash grows to 1 as health runs out.
+    static constexpr float kHitFlashAtFullHealth = 0.45f;
+    static constexpr float kHitFlashFade = 0.6f;
 
     PlayerCharacterContainer();
     PlayerCharacterContainer(const PlayerCharacterContainer& original, engine::TemplateCopy);
@@ -57,7 +59,9 @@ public:
     engine::Node* AimTarget() const { return _aimTarget.Get(); }
     PlayerSkin* Skin() const;
     const PlayerHealthController& Health() const { return _healthController; }
-    HealthbarContainer* Healthbar() const;
+    // The red of the fight screen's edges, 0 to 1: set by every blow, stronger as health runs low,
+    // and fading out over kHitFlashFade seconds.
+    float HitFlash() const { return _hitFlash; }
     // The active state's type name, "none" before the first.
     std::string_view StateName() const;
     // The end point of the run under way, or null.
@@ -67,24 +71,23 @@ protected:
     void Update() override;
 
 private:
-    void CreateHealthbar(IGlobalFlow& globalSM, const GameConfigs& gameConfigs);
+    void FeelBlow();
     void SetDeathState();
     void CycleWeaponOnKey();
     void RegisterDumpSection();
 
     // --- authored ---
     engine::Handle<engine::Node> _aimTarget;
-    engine::Handle<engine::Node> _healthbarPoint;
     engine::Handle<engine::ParticleSystem> _attackedParticle;
 
     const GameConfigs* _gameConfigs = nullptr;
     IGlobalFlow* _globalSM = nullptr;
     engine::Handle<PlayerSkin> _skin;
     std::unique_ptr<PlayerShooterStateMachine> _playerSM;
-    engine::Handle<HealthbarContainer> _healthbar;
     PlayerHealthController _healthController;
     engine::Handle<engine::NavMeshAgent> _navAgent;
     std::int32_t _currWeapon = 0;
+    float _hitFlash = 0.0f;
     engine::Subscription _dumpSection;
 };
 

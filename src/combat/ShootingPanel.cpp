@@ -1,19 +1,28 @@
 #include "combat/ShootingPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "combat/CameraMover.h"
+#include "combat/EdgeMarkers.h"
+#include "combat/LevelDesignController.h"
+#include "combat/PlayerCharacterContainer.h"
+#include "combat/StageDots.h"
 #include "combat/LoomCameraShake.h"
 #include "core/flow/BetweenStatesData.h"
 #include "core/flow/IGlobalFlow.h"
 #include "data/GameConfigs.h"
 #include "engine/content/RuntimeContent.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
@@ -37,15 +46,90 @@ void ShootingPanel::DeclareFields(engine::FieldList<ShootingPanel>& fields) {
     fields.Add("_numberColorAlphaCurve", &ShootingPanel::_numberColorAlphaCurve);
     fields.Add("_moneyBar", &ShootingPanel::_moneyBar);
     fields.Add("_dragToAimPanel", &ShootingPanel::_dragToAimPanel);
+    fields.Add("_numbers", &ShootingPanel::_numbers);
+    fields.Add("_health", &ShootingPanel::_health);
+    fields.Add("_healthFill", &ShootingPanel::_healthFill);
+    fields.Add("_healthText", &ShootingPanel::_healthText);
+    fields.Add("_lowHealthColor", &ShootingPanel::_lowHealthColor);
+    fields.Add("_hitFlash", &ShootingPanel::_hitFlash);
+    fields.Add("_edgeMarkers", &ShootingPanel::_edgeMarkers);
+    fields.Add("_stageDots", &ShootingPanel::_stageDots);
 }
 
 void ShootingPanel::LocalInit() {
     if (engine::Engine* engine = GetEngine()) {
-        _hudDump = engine->DumpSections().Register("hud", [this] {
-            return nlohmann::ordered_json{{"killmark", IsKillmarkShown()},
-                                          {"dragTutorial", IsDragTutorialShown()}};
-        });
+        _hudDump = engine->DumpSections().Register("hud", [this] { return DumpHud(); });
     }
+}
+
+nlohmann::ordered_json ShootingPanel::DumpHud() const {
+    nlohmann::ordered_json hud{{"killmark", IsKillmarkShown()}, {"dragTutorial", IsDragTutorialShown()}};
+    nlohmann::ordered_json markers = nlohmann::ordered_json::array();
+    if (_edgeMarkers && GetNode().ActiveInHierarchy()) {
+        for (const EdgeMarkers::Marker& marker : _edgeMarkers->Markers()) {
+            markers.push_back({{"enemy", marker.enemyIndex},
+                               {"direction", std::round(static_cast<double>(marker.direction) * 10.0) / 10.0}});
+        }
+    }
+    hud["edgeMarkers"] = std::move(markers);
+    const StageDots::Progress dots = _stageDots ? _stageDots->Shown() : StageDots::Progress{};
+    hud["stageDots"] = {{"count", _stageDots ? _stageDots->DotsShown() : 0},
+                        {"current", dots.current},
+                        {"cleared", dots.cleared}};
+    return hud;
+}
+
+// After every Update the character has eased its health and the camera has its pose for the frame.
+void ShootingPanel::LateUpdate() {
+    if (_globalSM == nullptr) {
+        return;
+    }
+    ShowHealth();
+    ShowHitFlash();
+    ShowMarkers();
+    if (_stageDots) {
+        _stageDots->Show(StageDots::Of(_globalSM->StatesData().LevelController.Get()));
+    }
+}
+
+void ShootingPanel::ShowHealth() {
+    const PlayerCharacterContainer* character = _globalSM->StatesData().PlayerCharacter.Get();
+    if (character == nullptr) {
+        return;
+    }
+    const PlayerHealthController& health = character->Health();
+    const float shown = health.ShownFraction();
+    if (_health) {
+        _health->SetValue(shown);
+    }
+    if (_healthFill && _gameConfigs != nullptr) {
+        _healthFill->color = shown > kLowHealth ? _gameConfigs->PlayerHealthbarColor : _lowHealthColor;
+    }
+    if (_healthText) {
+        // Rounded up, so a character with a sliver of health left never reads 0.
+        const float left = health.IsDead() ? 0.0f : std::max(health.CurrentHealth(), 0.0f);
+        _healthText->text = std::to_string(static_cast<int>(std::ceil(left)));
+    }
+}
+
+void ShootingPanel::ShowHitFlash() {
+    const PlayerCharacterContainer* character = _globalSM->StatesData().PlayerCharacter.Get();
+    if (_hitFlash) {
+        _hitFlash->color.A = character != nullptr ? character->HitFlash() : 0.0f;
+    }
+}
+
+void ShootingPanel::ShowMarkers() {
+    const CameraMover* rig = _globalSM->StatesData().CameraMover.Get();
+    const engine::Camera* camera = rig != nullptr ? rig->Camera.Get() : nullptr;
+    if (!_edgeMarkers || camera == nullptr || GetEngine() == nullptr) {
+        return;
+    }
+    _edgeMarkers->Refresh(_globalSM->StatesData(), *camera, glm::vec2(GetEngine()->GetInput().ScreenSize()));
+}
+
+engine::Node* ShootingPanel::NumbersLayer() const {
+    return _numbers ? _numbers.Get() : GetNode().Parent();
 }
 
 void ShootingPanel::Enable() {
@@ -56,6 +140,9 @@ void ShootingPanel::Enable() {
     _killmarkDeactivationRoutine.Stop();
     if (_killmark) {
         _killmark->SetActive(false);
+    }
+    if (_edgeMarkers) {
+        _edgeMarkers->Clear();
     }
 }
 
@@ -126,7 +213,7 @@ bool ShootingPanel::IsDragTutorialShown() const {
 // The number pops in and fades out 100 canvas units above the hit, following it as the view turns.
 void ShootingPanel::SpawnDamageNumber(int damage, const glm::vec3& worldPosition) {
     engine::Engine* engine = GetEngine();
-    engine::Node* parent = GetNode().Parent();
+    engine::Node* parent = NumbersLayer();
     if (engine == nullptr || engine->Content() == nullptr || parent == nullptr || _numberPrefab.IsEmpty() ||
         !GetNode().ActiveInHierarchy()) {
         return;
@@ -149,21 +236,23 @@ void ShootingPanel::SpawnDamageNumber(int damage, const glm::vec3& worldPosition
     engine::Handle<engine::Text> label(text);
     const float startAlpha = text->color.A;
     const ShootingPanel* self = this;
+    engine::Random& random = engine::Random::Shared();
+    const glm::vec2 spread(random.Range(-kNumberSpreadX, kNumberSpreadX), random.Range(-kNumberSpreadY, kNumberSpreadY));
     engine->Tweens()
         .Value(number, kNumberPop, 1.0f, kNumberPopDuration,
-               [handle, scale, self, worldPosition](float factor) {
+               [handle, scale, self, worldPosition, spread](float factor) {
                    if (handle) {
                        handle->SetLocalScale(scale * factor);
-                       self->PlaceNumber(*handle, worldPosition);
+                       self->PlaceNumber(*handle, worldPosition, spread);
                    }
                })
         .SetEase(engine::Ease::OutBack);
     engine->Tweens()
         .Value(number, 0.0f, 1.0f, kNumberFadeDuration,
-               [handle, label, self, worldPosition, startAlpha](float t) {
+               [handle, label, self, worldPosition, spread, startAlpha](float t) {
                    if (handle && label) {
                        label->color.A = startAlpha * (1.0f - t);
-                       self->PlaceNumber(*handle, worldPosition);
+                       self->PlaceNumber(*handle, worldPosition, spread);
                    }
                })
         .SetDelay(kNumberFadeDelay)
@@ -173,20 +262,27 @@ void ShootingPanel::SpawnDamageNumber(int damage, const glm::vec3& worldPosition
                 handle->Destroy();
             }
         });
-    PlaceNumber(number, worldPosition);
+    PlaceNumber(number, worldPosition, spread);
 }
 
-void ShootingPanel::PlaceNumber(engine::Node& number, const glm::vec3& worldPosition) const {
+// The world camera finds the hit's screen point; the canvas's own camera turns that point into the
+// layer's units (the world camera would meet the canvas's plane elsewhere on some screen shapes).
+void ShootingPanel::PlaceNumber(engine::Node& number, const glm::vec3& worldPosition, glm::vec2 spread) const {
     const CameraMover* rig = _globalSM != nullptr ? _globalSM->StatesData().CameraMover.Get() : nullptr;
     const engine::Camera* camera = rig != nullptr ? rig->Camera.Get() : nullptr;
-    engine::RectTransform* root = _ui != nullptr ? _ui->RectTransform() : nullptr;
-    if (camera == nullptr || root == nullptr) {
+    const engine::Node* layer = number.Parent();
+    const auto* area = layer != nullptr ? layer->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::Canvas* canvas = _ui != nullptr ? _ui->Canvas() : nullptr;
+    if (camera == nullptr || area == nullptr) {
         return;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
     glm::vec2 local{0.0f};
-    if (root->ScreenPointToLocalPoint(glm::vec2(screen), camera, local)) {
-        number.SetLocalPosition(glm::vec3(local.x, local.y + kNumberRaise, 0.0f));
+    const bool placed = screen.z > 0.0f &&
+                        area->ScreenPointToLocalPoint(glm::vec2(screen), canvas != nullptr ? canvas->WorldCamera() : nullptr, local);
+    // Behind the camera the hit has no place on the screen: the number stays where it was last.
+    if (placed) {
+        number.SetLocalPosition(glm::vec3(local.x + spread.x, local.y + kNumberRaise + spread.y, 0.0f));
     }
 }
 

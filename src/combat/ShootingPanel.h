@@ -4,7 +4,10 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
+#include "combat/EdgeMarkers.h"
+#include "combat/StageDots.h"
 #include "engine/content/Color.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/TemplateRef.h"
@@ -18,6 +21,7 @@
 
 namespace engine {
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -27,7 +31,9 @@ class DragToAimPanel;
 class MoneyBar;
 
 // The fight's screen: the aim marker (coloured while the view centre is on a zombie), the hit
-// marker flashed by hits, damage numbers over hit zombies, the coin counter and the drag hint.
+// marker flashed by hits, damage numbers over hit zombies, the coin counter, the drag hint, and what
+// the character feels: its health, a red flash round the edges at every blow, markers pointing to
+// attackers out of sight, and the level's stages as dots.
 class ShootingPanel : public UICanvasPanel {
 public:
     static constexpr float kNumberPop = 1.2f;
@@ -35,6 +41,10 @@ public:
     static constexpr float kNumberFadeDelay = 0.1f;
     static constexpr float kNumberFadeDuration = 0.5f;
     static constexpr float kNumberRaise = 100.0f;
+    // Canvas units a number may stray from its place, so the numbers of one burst do not stack.
+    static constexpr float kNumberSpreadX = 40.0f;
+    static constexpr float kNumberSpreadY = 20.0f;
+    static constexpr float kLowHealth = 0.3f;
 
     ShootingPanel() = default;
     ShootingPanel(const ShootingPanel& original, engine::TemplateCopy);
@@ -55,16 +65,25 @@ public:
     // Where the ring's centre shows, in screen pixels from the bottom-left, as the canvas lays it
     // out; none without a ring.
     std::optional<glm::vec2> AimScreenCentre() const;
+    EdgeMarkers* Markers() const { return _edgeMarkers.Get(); }
+    StageDots* Dots() const { return _stageDots.Get(); }
+    // The node damage numbers are made under: below the counters, so they never cover them.
+    engine::Node* NumbersLayer() const;
 
     static void DeclareFields(engine::FieldList<ShootingPanel>& fields);
 
 protected:
     // Registers the dump section `hud`.
     void LocalInit() override;
+    void LateUpdate() override;
 
 private:
     engine::Routine HideKillmark();
-    void PlaceNumber(engine::Node& number, const glm::vec3& worldPosition) const;
+    void PlaceNumber(engine::Node& number, const glm::vec3& worldPosition, glm::vec2 spread) const;
+    void ShowHealth();
+    void ShowHitFlash();
+    void ShowMarkers();
+    nlohmann::ordered_json DumpHud() const;
 
     engine::TemplateRef _numberPrefab;
     engine::Handle<engine::Node> _aim;
@@ -74,6 +93,15 @@ private:
     engine::AnimationCurve _numberColorAlphaCurve;
     engine::Handle<engine::Node> _moneyBar;
     engine::Handle<engine::Node> _dragToAimPanel;
+    engine::Handle<engine::Node> _numbers;
+    engine::Handle<engine::Slider> _health;
+    engine::Handle<engine::Image> _healthFill;
+    engine::Handle<engine::Text> _healthText;
+    engine::Handle<engine::Image> _hitFlash;
+    // The health fill's colour at or below kLowHealth; above it, the player's bar colour.
+    engine::Color _lowHealthColor{1.0f, 0.23f, 0.19f, 1.0f};
+    engine::Handle<EdgeMarkers> _edgeMarkers;
+    engine::Handle<StageDots> _stageDots;
     engine::RoutineHandle _killmarkDeactivationRoutine;
     engine::Subscription _hudDump;
 };

@@ -22,6 +22,11 @@ void VibrationController::EnemyExplosion() {
     Play(0.3f, 0.1f, 0.1f);
 }
 
+// Felt through a shot's tremble: twice as strong and long enough to stand out from the fire.
+void VibrationController::PlayerHit() {
+    Play(0.6f, 0.25f, 0.15f);
+}
+
 void VibrationController::SetHaptics(engine::Haptics* haptics) {
     _haptics = haptics;
 }

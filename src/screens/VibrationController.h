@@ -6,7 +6,8 @@ class Haptics;
 
 namespace Tarnwick {
 
-// The game's four haptic effects. They play whatever the saved vibration setting says, on the
+// The game's haptic effects: the four of buttons, shots, destruction and explosions, and a longer,
+// stronger pulse for a blow the character takes. They play whatever the saved vibration setting says, on the
 // haptics of the engine the screen root runs in (nowhere before it exists).
 class VibrationController {
 public:
@@ -14,6 +15,7 @@ public:
     static void Shot();
     static void DestroyEnemy();
     static void EnemyExplosion();
+    static void PlayerHit();
 
     // The screen root binds its engine's haptics at start; a test without a root binds its own.
     static void SetHaptics(engine::Haptics* haptics);

@@ -153,33 +153,46 @@ TEST_F(CameraShakeTest, AFullDecayStillsTheCameraAfterTheFirstCycle) {
     EXPECT_FALSE(camera->HasCustomWorldToCameraMatrix());
 }
 
-TEST_F(CameraShakeTest, OverlappingShakesAverageTheirOffsets) {
+// Shakes of two presets overlap and average; a second shake of the same preset replaces the first,
+// so a burst of shots kicks afresh at each one instead of piling up.
+TEST_F(CameraShakeTest, OverlappingShakesOfTwoPresetsAverageAndOneOfTheSamePresetReplaces) {
     UsePreset("Push", Positional(ShakeType::LocalPosition, 3, 0.0f));
-    // The seeds the two shakes draw, to know their signs.
-    engine::Random draws = random;
-    const glm::vec3 seeds[2] = {draws.InsideUnitSphere(), draws.InsideUnitSphere()};
-    double starts[2] = {};
-
-    starts[0] = engine.GetTime().TimeSinceStart();
-    shake->Shake("Push");
-    Frames(3);
-    starts[1] = engine.GetTime().TimeSinceStart();
-    shake->Shake("Push");
-    for (int frame = 0; frame < 4; ++frame) {
-        Frames(1);
-        glm::vec3 expected(0.0f);
-        for (int i = 0; i < 2; ++i) {
-            const double phase = (engine.GetTime().TimeSinceStart() - starts[i]) * kTenFrameSpeed;
-            const glm::vec3 signs(seeds[i].x > 0.5f ? 1.0f : -1.0f, seeds[i].y > 0.5f ? 1.0f : -1.0f,
-                                  seeds[i].z > 0.5f ? 1.0f : -1.0f);
-            const auto s = static_cast<float>(std::sin(phase));
-            const auto c = static_cast<float>(std::cos(phase));
-            expected += glm::vec3(s, c, s) * signs * 0.5f / 2.0f;
+    UsePreset("Nudge", Positional(ShakeType::LocalPosition, 3, 0.0f));
+    struct Case {
+        const char* second;
+        bool replaces;
+    };
+    for (const Case& c : {Case{"Nudge", false}, Case{"Push", true}}) {
+        SCOPED_TRACE(c.second);
+        // The seeds the two shakes draw, to know their signs.
+        engine::Random draws = random;
+        const glm::vec3 seeds[2] = {draws.InsideUnitSphere(), draws.InsideUnitSphere()};
+        double starts[2] = {};
+        starts[0] = engine.GetTime().TimeSinceStart();
+        shake->Shake("Push");
+        Frames(3);
+        starts[1] = engine.GetTime().TimeSinceStart();
+        shake->Shake(c.second);
+        for (int frame = 0; frame < 4; ++frame) {
+            Frames(1);
+            glm::vec3 expected(0.0f);
+            const int first = c.replaces ? 1 : 0;
+            for (int i = first; i < 2; ++i) {
+                const double phase = (engine.GetTime().TimeSinceStart() - starts[i]) * kTenFrameSpeed;
+                const glm::vec3 signs(seeds[i].x > 0.5f ? 1.0f : -1.0f, seeds[i].y > 0.5f ? 1.0f : -1.0f,
+                                      seeds[i].z > 0.5f ? 1.0f : -1.0f);
+                const auto s = static_cast<float>(std::sin(phase));
+                const auto co = static_cast<float>(std::cos(phase));
+                expected += glm::vec3(s, co, s) * signs * 0.5f / static_cast<float>(2 - first);
+            }
+            const glm::vec3 actual = CameraNode().LocalPosition();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(actual[axis], expected[axis], 1e-5f) << "frame " << frame << " axis " << axis;
+            }
         }
-        const glm::vec3 actual = CameraNode().LocalPosition();
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(actual[axis], expected[axis], 1e-5f) << "frame " << frame << " axis " << axis;
-        }
+        FramesUntilStill(200);
+        ASSERT_FALSE(shake->IsShaking());
+        random = draws;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/HealthbarContainer.h"
 #include "combat/PlayerCharacterContainer.h"
 #include "combat/PlayerSkin.h"
 #include "core/flow/BetweenStatesData.h"
@@ -16,6 +15,7 @@
 #include "engine/content/RuntimeContent.h"
 #include "engine/scene/Scene.h"
 #include "persistence/SaveBox.h"
+#include "screens/VibrationController.h"
 #include "support/GameTestFixture.h"
 
 namespace Tarnwick {
@@ -115,29 +115,41 @@ TEST_F(PlayerCharacterTest, AWeaponChangedWhileAimingIsGrippedAndAimedAtOnce) {
     EXPECT_LT(skin->AimError(), 5.0f);
 }
 
-TEST_F(PlayerCharacterTest, TheFirstHitShowsTheBarAndTwoKillingBlowsLoseTheLevelOnce) {
-    HealthbarContainer* bar = character->Healthbar();
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->GetNode().ActiveSelf()) << "hidden until the first hit";
+// Every blow flashes the screen's edges (harder as health runs low) and pulses the phone; the shown
+// health eases down and reaches 0 at the killing blow, and two killing blows lose the level once.
+TEST_F(PlayerCharacterTest, BlowsFlashAndPulseAndTheShownHealthFallsToZeroAtDeath) {
+    VibrationController::SetHaptics(&engine.GetHaptics());
+    const std::size_t pulsesBefore = engine.GetHaptics().RecordedCalls().size();
     const float full = character->Health().DefaultHealth();
     ASSERT_GT(full, 0.0f);
+    EXPECT_EQ(character->HitFlash(), 0.0f);
     character->TakeDamage(full / 4.0f, false);
-    EXPECT_TRUE(bar->GetNode().ActiveSelf());
-    EXPECT_FLOAT_EQ(bar->TargetFraction(), 0.75f);
+    const float firstFlash = character->HitFlash();
+    EXPECT_GT(firstFlash, 0.3f);
+    ASSERT_EQ(engine.GetHaptics().RecordedCalls().size(), pulsesBefore + 1);
+    EXPECT_FLOAT_EQ(engine.GetHaptics().RecordedCalls().back().amplitude, 0.6f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(character->Health().ShownFraction(), 0.75f);
+    EXPECT_EQ(character->HitFlash(), 0.0f) << "the flash fades within a second";
+    character->TakeDamage(full / 2.0f, false);
+    EXPECT_GT(character->HitFlash(), firstFlash) << "a quarter of health left flashes harder";
     character->TakeDamage(full, false);
     character->TakeDamage(full, true);
+    EXPECT_EQ(engine.GetHaptics().RecordedCalls().size(), pulsesBefore + 3) << "no pulse after death";
     EXPECT_EQ(flow.entered, std::vector<std::string>{"LoseState"});
     EXPECT_TRUE(flow.data.IsLevelEnded);
     EXPECT_EQ(character->StateName(), "PlayerDeathState");
-    EXPECT_FALSE(bar->GetNode().ActiveSelf()) << "a kill hides the bar";
     EXPECT_FALSE(skin->IsAimLayerActive());
+    Frames(30);
+    EXPECT_EQ(character->Health().ShownFraction(), 0.0f);
+    VibrationController::ReleaseHaptics(&engine.GetHaptics());
 }
 
 TEST_F(PlayerCharacterTest, ACharacterThatCannotDieIgnoresEveryHit) {
     configs.IsCanPlayerDead = false;
     character->TakeDamage(1e6f, true);
     EXPECT_FLOAT_EQ(character->Health().CurrentHealth(), character->Health().DefaultHealth());
-    EXPECT_FALSE(character->Healthbar()->GetNode().ActiveSelf());
+    EXPECT_EQ(character->HitFlash(), 0.0f);
     EXPECT_TRUE(flow.entered.empty());
 }
 

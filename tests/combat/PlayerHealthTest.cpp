@@ -9,7 +9,7 @@ namespace {
 
 TEST(PlayerHealthTest, DamageDownToExactlyZeroKillsOnceAndAHealDoesNotRevive) {
     PlayerHealthController health;
-    health.Init(30.0f, nullptr);
+    health.Init(30.0f);
     EXPECT_FALSE(health.TakeDamage(10.0f));
     EXPECT_FLOAT_EQ(health.CurrentHealth(), 20.0f);
     EXPECT_TRUE(health.TakeDamage(20.0f)) << "0 left is dead";

@@ -2,6 +2,7 @@
 // level driven by a scripted finger through real ray casts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "screens/UIRootCanvas.h"
 #include "support/LobbyFixture.h"
 
@@ -199,6 +202,82 @@ TEST_F(FightTest, ClearingTheFirstStageCollectsItsCoinsAndRunsOn) {
     EXPECT_EQ(storage.GetInt("coins"), before + reward);
     // The rig went back to the boot scene with the fight's pivots gone.
     EXPECT_EQ(data->CameraMover->GetNode().Parent(), nullptr);
+}
+
+// At every screen shape a damage number stands 100 canvas units above the hit as the screen shows
+// it, inside the view, and draws beneath the coin counter and the health display, which are whole
+// on the screen.
+TEST_F(FightTest, DamageNumbersStandAboveTheHitInsideTheViewAndBeneathTheCounters) {
+    game->GetSM()->Enter<ShootState>(true);
+    Frames(30);
+    engine::Node& screen = panel->GetNode();
+    engine::Node* layer = panel->NumbersLayer();
+    ASSERT_EQ(layer->Parent(), &screen);
+    const auto drawnAt = [&screen](const engine::Node* node) {
+        const auto& children = screen.Children();
+        return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; }) -
+               children.begin();
+    };
+    const glm::ivec2 shapes[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {1440, 3200}, {768, 1024}};
+    for (const glm::ivec2& shape : shapes) {
+        SCOPED_TRACE(::testing::Message() << shape.x << "x" << shape.y);
+        engine.GetInput().SetScreenSize(shape);
+        Frames(2);
+        const engine::Camera& world = *data->CameraMover->Camera;
+        // A hit in the street ahead, a little below the view's centre.
+        const glm::vec3 hit = CameraNode().Position() + CameraNode().Forward() * 8.0f - CameraNode().Up() * 1.0f;
+        panel->SpawnDamageNumber(12, hit);
+        engine::Node& number = *layer->Children().back();
+        Frames(1);
+        const glm::vec2 hitOnScreen(world.WorldToScreenPoint(hit));
+        const float pixelsPerUnit = static_cast<float>(shape.y) / game->GetUIRoot()->Canvas()->Size().y;
+        const engine::ScreenRect shown = engine::ScreenRect::Of(*number.GetComponent<engine::RectTransform>());
+        ASSERT_TRUE(shown.visible);
+        // Each number strays a little at random, so a burst's numbers do not stack.
+        EXPECT_NEAR(shown.center.x, hitOnScreen.x, ShootingPanel::kNumberSpreadX * pixelsPerUnit + 2.0f);
+        EXPECT_NEAR(shown.center.y, hitOnScreen.y + ShootingPanel::kNumberRaise * pixelsPerUnit,
+                    ShootingPanel::kNumberSpreadY * pixelsPerUnit + 2.0f);
+        const engine::Rect view{0.0f, 0.0f, static_cast<float>(shape.x), static_cast<float>(shape.y)};
+        EXPECT_TRUE(view.Contains(shown.rect.Min()) && view.Contains(shown.rect.Max()));
+        for (const char* counter : {"MoneyBar", "Health"}) {
+            const engine::Node* node = screen.FindInChildren(counter);
+            ASSERT_NE(node, nullptr) << counter;
+            EXPECT_LT(drawnAt(layer), drawnAt(node)) << counter;
+            const engine::Rect plate = engine::ScreenRect::Of(*node->GetComponent<engine::RectTransform>()).rect;
+            EXPECT_TRUE(plate.Max().y < shown.rect.Min().y || plate.Min().y > shown.rect.Max().y ||
+                        plate.Max().x < shown.rect.Min().x || plate.Min().x > shown.rect.Max().x)
+                << counter << " overlaps the number";
+            EXPECT_TRUE(view.Contains(plate.Min()) && view.Contains(plate.Max())) << counter << " is cut off";
+        }
+    }
+}
+
+// A loss freezes the zombies on the field; none still asleep or queued comes up afterwards, and
+// none caught rising walks off once its rise ends.
+TEST_F(FightTest, AfterALossNoFrozenZombieRisesOrWalks) {
+    game->GetSM()->Enter<ShootState>(true);
+    FirstAwake();
+    Frames(20);  // the next one is rising: shown, not yet walking
+    ASSERT_TRUE(game->GetSM()->LoseLevel().empty());
+    struct Frozen {
+        engine::Handle<EnemyController> zombie;
+        bool shown;
+        glm::vec3 position;
+    };
+    std::vector<Frozen> frozen;
+    for (const auto& zombie : data->EnemiesOnScene) {
+        frozen.push_back({zombie, zombie->GetNode().ActiveSelf(), zombie->GetNode().Position()});
+    }
+    ASSERT_GT(std::count_if(frozen.begin(), frozen.end(), [](const Frozen& f) { return !f.shown; }), 0);
+    Frames(10 * 60);
+    EXPECT_TRUE(game->GetSM()->IsActive("LoseState"));
+    for (const Frozen& f : frozen) {
+        ASSERT_TRUE(f.zombie);
+        EXPECT_EQ(f.zombie->GetNode().ActiveSelf(), f.shown);
+        EXPECT_FALSE(f.zombie->IsActivated);
+        EXPECT_LT(glm::length(f.zombie->GetNode().Position() - f.position), 0.05f);
+    }
+    EXPECT_EQ(level->ToWakeCount(), 0);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST(VibrationControllerTest, EachEffectPlaysItsOwnPattern) {
         {&Tarnwick::VibrationController::Shot, 0.2f, 0.07f, 0.05f},
         {&Tarnwick::VibrationController::DestroyEnemy, 0.3f, 0.15f, 0.2f},
         {&Tarnwick::VibrationController::EnemyExplosion, 0.3f, 0.1f, 0.1f},
+        {&Tarnwick::VibrationController::PlayerHit, 0.6f, 0.25f, 0.15f},
     };
     for (const Case& c : cases) {
         c.play();

@@ -255,14 +255,12 @@ def player_character():
                                component("RigBuilder", {"layers": [{"rig": "PlayerCharacter/Model/Rig"}]}),
                                skin])
     # The agent stops exactly on its goal (no stopping distance), which the run's arrival test needs.
-    controller = component("PlayerCharacterContainer", {
-        "_aimTarget": "PlayerCharacter/AimTarget", "_healthbarPoint": "PlayerCharacter/HealthbarPoint"})
+    controller = component("PlayerCharacterContainer", {"_aimTarget": "PlayerCharacter/AimTarget"})
     agent = component("NavMeshAgent", {"radius": 0.4, "height": 1.8, "speed": 5, "acceleration": 20,
                                        "angularSpeed": 720, "stoppingDistance": 0})
     root = node("PlayerCharacter", layer="Player", components=[controller, agent], children=[
         figure,
-        node("AimTarget", position=(0, 1.45, 10)),
-        node("HealthbarPoint", position=(0, 2.3, 0))])
+        node("AimTarget", position=(0, 1.45, 10))])
     return template_file(root)
 
 

@@ -14,6 +14,7 @@ void SpriteDefinition::DeclareFields(FieldList<SpriteDefinition>& fields) {
     fields.Add("cornerRadius", &SpriteDefinition::cornerRadius);
     fields.Add("borderWidth", &SpriteDefinition::borderWidth);
     fields.Add("borderColor", &SpriteDefinition::borderColor);
+    fields.Add("fade", &SpriteDefinition::fade);
     fields.Add("label", &SpriteDefinition::label);
     fields.Add("labelColor", &SpriteDefinition::labelColor);
     fields.Add("labelSize", &SpriteDefinition::labelSize);
@@ -34,6 +35,9 @@ void SpriteDefinition::Validate(const JsonReader& source) const {
     }
     if (borderWidth < 0.0f) {
         source.Field("borderWidth").Error("must not be negative");
+    }
+    if (fade < 0.0f) {
+        source.Field("fade").Error("must not be negative");
     }
     if (labelSize < 0.0f) {
         source.Field("labelSize").Error("must not be negative");

@@ -10,12 +10,14 @@
 
 namespace engine {
 
-enum class SpriteShape { Rectangle, RoundedRectangle, Circle };
+// A Triangle points right: its base is the image's left edge, its tip the middle of the right edge.
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Triangle };
 
-inline constexpr std::array<EnumName<SpriteShape>, 3> kSpriteShapeNames{{
+inline constexpr std::array<EnumName<SpriteShape>, 4> kSpriteShapeNames{{
     {SpriteShape::Rectangle, "Rectangle"},
     {SpriteShape::RoundedRectangle, "RoundedRectangle"},
     {SpriteShape::Circle, "Circle"},
+    {SpriteShape::Triangle, "Triangle"},
 }};
 
 constexpr EnumNameTable<SpriteShape> EnumNames(SpriteShape) {
@@ -34,6 +36,9 @@ struct SpriteDefinition {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float cornerRadius = 8.0f;  // pixels, for RoundedRectangle
     float borderWidth = 0.0f;   // pixels, inside the shape's edge
+    // Pixels: when above 0 the fill is clear this far inside the edge and grows to full at the edge
+    // (a glow round the rim, such as a screen-edge flash).
+    float fade = 0.0f;
     Color borderColor{0.0f, 0.0f, 0.0f, 1.0f};
     std::string label;
     Color labelColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -44,6 +44,12 @@ float SpriteRasterizer::SignedDistance(const SpriteDefinition& sprite, const glm
             const glm::vec2 q = p - half + radius;
             return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
         }
+        case SpriteShape::Triangle: {
+            // The larger of the distances past the base and past either slanted side (symmetric in y).
+            const glm::vec2 normal = glm::normalize(glm::vec2(half.y, 2.0f * half.x));
+            const float side = glm::dot(glm::vec2(point.x - half.x, p.y), normal);
+            return std::max(-half.x - point.x, side);
+        }
         case SpriteShape::Rectangle:
             break;
     }
@@ -63,6 +69,11 @@ std::vector<std::uint8_t> SpriteRasterizer::Rasterize(const SpriteDefinition& sp
             glm::vec4 color = sprite.color.ToVec4();
             const float darkening = sprite.shade * (static_cast<float>(y) + 0.5f) / static_cast<float>(size.y);
             color = glm::vec4(glm::vec3(color) * (1.0f - darkening), color.w);
+            if (sprite.fade > 0.0f) {
+                // Squared, so the glow thins out softly toward the middle.
+                const float rim = std::clamp(1.0f + distance / sprite.fade, 0.0f, 1.0f);
+                color.w *= rim * rim;
+            }
             if (sprite.borderWidth > 0.0f) {
                 const float inner = std::clamp(0.5f - (distance + sprite.borderWidth), 0.0f, 1.0f);
                 color = glm::mix(sprite.borderColor.ToVec4(), color, inner);

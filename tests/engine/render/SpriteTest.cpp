@@ -25,6 +25,7 @@ TEST(SpriteRasterizerTest, ShapesCoverTheirInsideWithSmoothEdges) {
         {SpriteShape::Rectangle, true},
         {SpriteShape::RoundedRectangle, false},
         {SpriteShape::Circle, false},
+        {SpriteShape::Triangle, false},
     };
     for (const Case& c : cases) {
         SpriteDefinition sprite;
@@ -36,6 +37,13 @@ TEST(SpriteRasterizerTest, ShapesCoverTheirInsideWithSmoothEdges) {
         EXPECT_EQ(AlphaAt(pixels, sprite, 20, 20), 255) << NameOf(c.shape);
         EXPECT_EQ(AlphaAt(pixels, sprite, 0, 0) == 255, c.cornerCovered) << NameOf(c.shape);
     }
+    SpriteDefinition triangle;
+    triangle.size = {40.0f, 40.0f};
+    triangle.shape = SpriteShape::Triangle;
+    const std::vector<std::uint8_t> arrow = SpriteRasterizer::Rasterize(triangle, nullptr);
+    EXPECT_EQ(AlphaAt(arrow, triangle, 1, 20), 255) << "the base is the left edge";
+    EXPECT_EQ(AlphaAt(arrow, triangle, 39, 2), 0) << "the right corners are clear";
+    EXPECT_GT(AlphaAt(arrow, triangle, 38, 20), 0) << "the tip reaches the right edge";
     SpriteDefinition circle;
     circle.size = {40.0f, 40.0f};
     circle.shape = SpriteShape::Circle;
@@ -44,6 +52,18 @@ TEST(SpriteRasterizerTest, ShapesCoverTheirInsideWithSmoothEdges) {
     const std::uint8_t edge = AlphaAt(pixels, circle, 20, 0);
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
+}
+
+// A rim glow: full at the outline, clear from `fade` pixels inside it.
+TEST(SpriteRasterizerTest, AFadeLeavesTheMiddleClearAndTheRimFull) {
+    SpriteDefinition sprite;
+    sprite.size = {64.0f, 64.0f};
+    sprite.fade = 16.0f;
+    const std::vector<std::uint8_t> pixels = SpriteRasterizer::Rasterize(sprite, nullptr);
+    EXPECT_GT(AlphaAt(pixels, sprite, 0, 32), 230);
+    EXPECT_GT(AlphaAt(pixels, sprite, 4, 32), AlphaAt(pixels, sprite, 10, 32));
+    EXPECT_EQ(AlphaAt(pixels, sprite, 32, 32), 0);
+    EXPECT_EQ(AlphaAt(pixels, sprite, 20, 32), 0);
 }
 
 TEST(SpriteRasterizerTest, TheBorderRingsTheFillAndTheLabelMarksTheMiddle) {
