@@ -22,6 +22,7 @@
 #include "engine/content/RuntimeContent.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StandardStreams.h"
 #include "engine/haptics/SdlHapticsDevice.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
@@ -34,6 +35,8 @@
 #include "framework/log/A.h"
 #include "persistence/LevelManager.h"
 #include "persistence/LevelsPreset.h"
+#include "services/AdSdkKey.h"
+#include "services/PublisherSdk.h"
 
 #ifndef ZM_DEFAULT_CONTENT_DIR
 #define ZM_DEFAULT_CONTENT_DIR "content"
@@ -58,6 +61,8 @@ void PrintError(std::string_view text) {
 }  // namespace
 
 int GameApp::Main(int argc, char** argv) {
+    // Before anything opens a file: a closed standard descriptor would be given to the log file.
+    engine::StandardStreams::Reserve();
     // A reader that goes away (`zombie-merge | head`) must not kill the run before its dump and the
     // save are written; writes to the closed pipe just fail.
     std::signal(SIGPIPE, SIG_IGN);
@@ -92,7 +97,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-    if (!LoadScript() || !CheckOutputFiles() || !PrepareDataDirectory()) {
+    if (!LoadScript() || !CheckOutputFiles() || !PrepareDataDirectory() || !CheckDataFiles()) {
         return kExitBadInput;
     }
     if (!OpenLogs()) {
@@ -167,14 +172,24 @@ bool GameApp::PrepareDataDirectory() {
     return true;
 }
 
+// Something other than a file where the game keeps one (a FIFO would block the start forever in its
+// open, deaf to SIGTERM) is a data directory the game cannot use.
+bool GameApp::CheckDataFiles() const {
+    const engine::DataDirectory directory(_dataDirectory);
+    for (const std::string_view name : {std::string_view("game.log"), std::string_view("save.db"),
+                                        Tarnwick::PublisherSdk::kOutboxFile, Tarnwick::AdSdkKey::kSettingsFile}) {
+        if (std::string problem = engine::DataDirectory::CheckRegularFile(directory.File(name));
+            !problem.empty()) {
+            PrintError(problem);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GameApp::OpenLogs() {
     const std::filesystem::path path = engine::DataDirectory(_dataDirectory).File("game.log");
-    // Something other than a file in the log's place (a FIFO would block the start forever) is a
-    // data directory the game cannot use; any other failure only costs the log file.
-    if (std::string problem = engine::DataDirectory::CheckRegularFile(path); !problem.empty()) {
-        PrintError(problem);
-        return false;
-    }
+    // Any failure to open the log now only costs the log file (CheckDataFiles saw its place).
     _logs.Add(_terminal);
     if (_logFile.Open(path)) {
         _logs.Add(_logFile);

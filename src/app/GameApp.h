@@ -60,6 +60,7 @@ public:
 private:
     bool LoadScript();
     bool PrepareDataDirectory();
+    bool CheckDataFiles() const;
     bool CheckOutputFiles();
     bool OpenLogs();
     bool OpenStorage();

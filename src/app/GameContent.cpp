@@ -2,6 +2,7 @@
 
 #include "app/GameComponents.h"
 #include "app/LevelContentCheck.h"
+#include "app/ScreenButtonsCheck.h"
 #include "app/TemplateRootCheck.h"
 #include "engine/components/EngineComponents.h"
 #include "persistence/LevelsPreset.h"
@@ -59,6 +60,7 @@ void GameContent::LoadAll() {
         if (path == kBootScene) {
             check.CheckBootScene(path, scene);
             check.CheckLevelList(LevelContentCheck::BootSceneName(scene));
+            ScreenButtonsCheck::Check(scene, *_templates, _report);
             _bootScene = std::move(scene);
         } else if (path.starts_with(LevelsPreset::kLevelsFolder)) {
             check.CheckLevelScene(path, scene);

@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavigationWorld.h"
 #include "core/Game.h"
 #include "persistence/LevelsPreset.h"
 
@@ -60,6 +66,49 @@ void LevelContentCheck::CheckLevelScene(std::string_view path, const engine::Sce
     }
     if (stage->GetComponent<Tarnwick::LevelDesignController>() == nullptr) {
         _report.Error(file, "", fmt::format("the \"{}\" object has no LevelDesignController", kStageRoot));
+    }
+    CheckNavigation(file, level);
+}
+
+// The level as its zombies will walk it: the mesh its surface builds when the level wakes up, built
+// here the same way, and every zombie standing where the crowd will find that mesh. A zombie off the
+// mesh never walks, and its stage can then never be cleared.
+void LevelContentCheck::CheckNavigation(const std::string& file, const engine::SceneFile& level) {
+    std::vector<engine::NavMeshSurface*> surfaces;
+    std::vector<Tarnwick::EnemyController*> zombies;
+    for (const auto& root : level.Roots) {
+        root->GetComponentsInChildren(surfaces, true);
+        root->GetComponentsInChildren(zombies, true);
+    }
+    if (surfaces.empty()) {
+        if (!zombies.empty()) {
+            _report.Error(file, "", "the level has zombies but no NavMeshSurface: they could never walk");
+        }
+        return;
+    }
+    // The last surface to wake up gives the level its mesh.
+    const engine::NavMeshSurface& surface = *surfaces.back();
+    const std::string name = fmt::format("NavMeshSurface on \"{}\"", surface.GetNode().TreePath());
+    engine::NavGeometry geometry;
+    surface.CollectGeometry(geometry);
+    if (std::string problem = engine::NavMeshBuilder::CheckGrid(geometry, surface.Settings()); !problem.empty()) {
+        _report.Error(file, "", fmt::format("{}: {}", name, problem));
+        return;
+    }
+    const engine::NavMeshBuildResult built = engine::NavMeshBuilder::Build(geometry, surface.Settings());
+    if (built.mesh == nullptr) {
+        _report.Error(file, "", fmt::format("{}: no navigation mesh: {}", name, built.problem));
+        return;
+    }
+    const glm::vec3 reach = engine::NavigationWorld::PlacementHalfExtents();
+    for (const Tarnwick::EnemyController* zombie : zombies) {
+        const glm::vec3 at = zombie->GetNode().Position();
+        if (!built.mesh->HasPolygonNear(at, reach)) {
+            _report.Error(file, "",
+                          fmt::format("the zombie \"{}\" stands off the navigation mesh, at ({:g}, {:g}, {:g}): "
+                                      "it could never walk to the player",
+                                      zombie->GetNode().TreePath(), at.x, at.y, at.z));
+        }
     }
 }
 

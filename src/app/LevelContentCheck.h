@@ -34,6 +34,7 @@ public:
 
 private:
     bool IsListed(std::string_view path) const;
+    void CheckNavigation(const std::string& file, const engine::SceneFile& level);
 
     const Tarnwick::LevelsPreset* _levels;
     engine::ContentReport& _report;

@@ -8,6 +8,7 @@
 #include "combat/HealthbarContainer.h"
 #include "combat/PlayerCharacterContainer.h"
 #include "data/PrefabsContainer.h"
+#include "screens/Curtain.h"
 #include "data/WeaponContainer.h"
 #include "data/WeaponData.h"
 #include "data/WeaponsDataContainer.h"
@@ -46,6 +47,8 @@ void TemplateRootCheck::Check(const engine::RecordStore& records, engine::Templa
                                                    templates, report);
         Expect<Tarnwick::HealthbarContainer>(prefabs->HealthbarContainer, kPrefabs, "HealthbarContainer", templates,
                                              report);
+        // Without it the first curtain covers the screen for good.
+        Expect<Tarnwick::Curtain>(prefabs->CurtainPrefab, kPrefabs, "CurtainPrefab", templates, report);
     }
     if (const auto* weapons = records.Find<Tarnwick::WeaponsDataContainer>(kWeapons)) {
         for (std::size_t i = 0; i < weapons->Weapons().size(); ++i) {

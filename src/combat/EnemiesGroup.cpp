@@ -6,7 +6,7 @@ namespace Tarnwick {
 
 void EnemiesGroup::DeclareFields(engine::FieldList<EnemiesGroup>& fields) {
     fields.Add("Enemies", &EnemiesGroup::Enemies);
-    fields.Add("SpawnDelay", &EnemiesGroup::SpawnDelay);
+    fields.Add("SpawnDelay", &EnemiesGroup::SpawnDelay).Range(0, 60, "seconds");
     fields.Add("SimultaneouslyAmount", &EnemiesGroup::SimultaneouslyAmount);
 }
 

@@ -41,15 +41,6 @@ EnemyList TakeBetween(std::vector<EnemyController*>& working, float from, float 
     return taken;
 }
 
-// "Stage/Zombies/Walker 1": the names from the top of the tree down to the node.
-std::string TreePath(const engine::Node& node) {
-    std::string path = node.Name();
-    for (const engine::Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent()) {
-        path = parent->Name() + "/" + path;
-    }
-    return path;
-}
-
 bool IsInAGroup(const std::vector<StageData>& stages, const EnemyController* enemy) {
     return std::any_of(stages.begin(), stages.end(), [enemy](const StageData& stage) {
         const EnemyList& enemies = stage.EnemiesGroup.Enemies;
@@ -83,7 +74,7 @@ void LevelDesignController::ReportZombiesInNoGroup(const engine::JsonReader& sta
             stages.Warning(
                 fmt::format("the zombie \"{}\" is in no stage group: it stays hidden and its stage clears "
                             "without it (grab-stage-enemies fills the groups)",
-                            TreePath(enemy->GetNode())));
+                            enemy->GetNode().TreePath()));
         }
     }
 }

@@ -40,11 +40,11 @@ Game::Game() = default;
 Game::~Game() = default;
 
 void Game::DeclareFields(engine::FieldList<Game>& fields) {
-    fields.Add("mainCamera", &Game::mainCamera);
+    fields.Add("mainCamera", &Game::mainCamera).Required();
     fields.Add("gameConfigs", &Game::gameConfigs).Required();
     fields.Add("verbosity", &Game::verbosity);
     fields.Add("stripHtmlTags", &Game::stripHtmlTags);
-    fields.Add("_uiRootCanvas", &Game::_uiRootCanvas);
+    fields.Add("_uiRootCanvas", &Game::_uiRootCanvas).Required();
     fields.Add("problemLine", &Game::problemLine);
 }
 

@@ -20,7 +20,7 @@ void WeaponData::DeclareFields(engine::FieldList<WeaponData>& fields) {
     fields.Add("Damage", &WeaponData::Damage);
     fields.Add("DamageRandom", &WeaponData::DamageRandom);
     fields.Add("RandomSpreadAngle", &WeaponData::RandomSpreadAngle);
-    fields.Add("ShootingRate", &WeaponData::ShootingRate);
+    fields.Add("ShootingRate", &WeaponData::ShootingRate).Range(0.01, 10, "seconds between shots");
     fields.Add("ShotFractionAmount", &WeaponData::ShotFractionAmount);
     fields.Add("IsHasRecoil", &WeaponData::IsHasRecoil);
     fields.Add("RecoilWeaponPower", &WeaponData::RecoilWeaponPower);

@@ -20,7 +20,7 @@ constexpr std::string_view kSender = "[LevelLoader]";
 
 void LevelLoader::DeclareFields(engine::FieldList<LevelLoader>& fields) {
     fields.Add("loadThreadPriority", &LevelLoader::loadThreadPriority);
-    fields.Add("delayAfterSceneLoading", &LevelLoader::delayAfterSceneLoading);
+    fields.Add("delayAfterSceneLoading", &LevelLoader::delayAfterSceneLoading).Range(0, 30, "seconds");
 }
 
 void LevelLoader::Awake() {

@@ -16,7 +16,7 @@ void AdSettings::DeclareFields(engine::FieldList<AdSettings>& fields) {
     fields.Add("ios", &AdSettings::ios);
     fields.Add("android", &AdSettings::android);
     fields.Add("isUseDelayBetweenInterstitials", &AdSettings::isUseDelayBetweenInterstitials);
-    fields.Add("delayBetweenInterstitials", &AdSettings::delayBetweenInterstitials);
+    fields.Add("delayBetweenInterstitials", &AdSettings::delayBetweenInterstitials).Range(0, 86400, "seconds");
 }
 
 void AdSettings::Validate(const engine::JsonReader& source) const {

@@ -42,8 +42,9 @@ engine::Canvas* ResizeScreenHandler::FindUiRoot() const {
 }
 
 void ResizeScreenHandler::Awake() {
+    // The bootstrap creates the screen root on its start step, after this object was created: the
+    // root is looked for again, and its absence asserted, on the first frame's computation.
     uiRoot = FindUiRoot();
-    Loom::A::Assert(!uiRoot, "Can't find UIRoot on the scene!", {}, nullptr, true);
     _prevWidth = _prevHeight = -1;
     _width = static_cast<float>(defaultScreenWidth);
     _height = static_cast<float>(defaultScreenHeight);
@@ -57,6 +58,13 @@ void ResizeScreenHandler::LateUpdate() {
     const glm::ivec2 screen = GetEngine()->GetInput().ScreenSize();
     if (screen.x == _prevWidth && screen.y == _prevHeight) {
         return;
+    }
+    if (!_isRootSought) {
+        _isRootSought = true;
+        if (!uiRoot) {
+            uiRoot = FindUiRoot();
+        }
+        Loom::A::Assert(!uiRoot, "Can't find UIRoot on the scene!", {}, nullptr, true);
     }
     // Without a root (or a screen) there is no active height: the reference height stands in.
     const engine::Canvas* root = uiRoot.Get();

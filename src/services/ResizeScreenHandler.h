@@ -60,6 +60,7 @@ private:
     float _width = 0.0f;
     float _height = 0.0f;
     float _scale = 0.0f;
+    bool _isRootSought = false;
     engine::Subscription _dumpSection;
 };
 

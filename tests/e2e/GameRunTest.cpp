@@ -99,7 +99,8 @@ TEST_F(GameRunTest, StartupLineFollowsTheLoggerSettings) {
         std::string expected;  // empty: the line must not appear
     };
     const Case cases[] = {
-        {{}, false, "<b>Game Template</b> v1.4.0"},
+        // The console is not a terminal here: it gets the line without its markup either way.
+        {{}, false, "Game Template v1.4.0"},
         {{}, true, "Game Template v1.4.0"},
         {{"--verbosity", "Normal"}, false, ""},
     };
@@ -123,6 +124,7 @@ TEST_F(GameRunTest, StartupLineFollowsTheLoggerSettings) {
             EXPECT_EQ(run.output.find("Game Template"), std::string::npos) << run.output;
         } else {
             EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("<b>"), std::string::npos) << run.output;
             EXPECT_NE(ReadText(data / "game.log").find("Game Template v1.4.0"), std::string::npos);
         }
     }

@@ -21,12 +21,12 @@ bool AnimationClip::Bone::MovesPosition() const {
 }
 
 void AnimationClip::Event::DeclareFields(FieldList<Event>& fields) {
-    fields.Add("time", &Event::time);
+    fields.Add("time", &Event::time).Range(0, 600, "seconds");
     fields.Add("function", &Event::function).Required();
 }
 
 void AnimationClip::DeclareFields(FieldList<AnimationClip>& fields) {
-    fields.Add("length", &AnimationClip::length).Required();
+    fields.Add("length", &AnimationClip::length).Required().Range(0.001, 600, "seconds");
     fields.Add("loop", &AnimationClip::loop);
     fields.Add("bones", &AnimationClip::bones);
     fields.Add("events", &AnimationClip::events);

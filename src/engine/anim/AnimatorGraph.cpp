@@ -35,9 +35,9 @@ void AnimatorGraph::State::DeclareFields(FieldList<State>& fields) {
 void AnimatorGraph::Transition::DeclareFields(FieldList<Transition>& fields) {
     fields.Add("from", &Transition::from).Required();
     fields.Add("to", &Transition::to).Required();
-    fields.Add("duration", &Transition::duration);
+    fields.Add("duration", &Transition::duration).Range(0, 60, "seconds");
     fields.Add("hasExitTime", &Transition::hasExitTime);
-    fields.Add("exitTime", &Transition::exitTime);
+    fields.Add("exitTime", &Transition::exitTime).Range(0, 100, "clip lengths");
     fields.Add("canTransitionToSelf", &Transition::canTransitionToSelf);
     fields.Add("conditions", &Transition::conditions);
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/content/ContentPath.h"
 #include "engine/content/LayerNames.h"
 #include "engine/content/ReferenceChecker.h"
@@ -132,6 +134,10 @@ bool ReadContentPath(const JsonReader& reader, std::string& out) {
     }
     out = std::move(path);
     return true;
+}
+
+std::string RangeProblem(double value, double least, double most, std::string_view unit) {
+    return fmt::format("{:g} is outside {:g} to {:g} {}", value, least, most, unit);
 }
 
 }  // namespace engine

@@ -146,4 +146,7 @@ struct ContentValue<std::vector<V>> {
 // Shared by every kind of reference: a string path, "" or null for none, checked by ContentPath.
 bool ReadContentPath(const JsonReader& reader, std::string& out);
 
+// The message for a number outside the range a field allows: "1e+09 is outside 0 to 60 seconds".
+std::string RangeProblem(double value, double least, double most, std::string_view unit);
+
 }  // namespace engine

@@ -31,13 +31,31 @@ public:
             _required = true;
             return *this;
         }
+        // A number (or every component of a vector) must lie within [least, most]; `unit` names what
+        // it counts for the message ("seconds", "metres"). Durations and positions the game waits
+        // for or walks to have one, so that a value no player would wait for is an error.
+        Field& Range(double least, double most, std::string_view unit) {
+            _least = least;
+            _most = most;
+            _unit = std::string(unit);
+            _hasRange = true;
+            return *this;
+        }
         const std::string& Name() const { return _name; }
         bool IsRequired() const { return _required; }
+        bool HasRange() const { return _hasRange; }
+        double Least() const { return _least; }
+        double Most() const { return _most; }
+        const std::string& Unit() const { return _unit; }
 
     private:
         friend class FieldList;
         std::string _name;
         bool _required = false;
+        bool _hasRange = false;
+        double _least = 0.0;
+        double _most = 0.0;
+        std::string _unit;
         std::function<void(const JsonReader&, T&, const Field&)> _read;
         std::function<void(T&, ReferenceVisitor&)> _visit;
         std::function<void(const T&, T&)> _copy;
@@ -50,7 +68,16 @@ public:
         field._name = std::string(name);
         field._read = [member](const JsonReader& reader, T& target, const Field& self) {
             V& value = target.*member;
-            ContentValue<V>::Read(reader, value);
+            const bool isRead = ContentValue<V>::Read(reader, value);
+            if constexpr (std::is_arithmetic_v<V>) {
+                if (isRead) {
+                    ReportOutOfRange(reader, self, static_cast<double>(value));
+                }
+            } else if constexpr (requires { V::length(); value[0] + 0.0f; }) {
+                for (int i = 0; isRead && i < static_cast<int>(V::length()); ++i) {
+                    ReportOutOfRange(reader, self, static_cast<double>(value[i]));
+                }
+            }
             if constexpr (std::is_same_v<V, std::string>) {
                 ReportEmpty(reader, self, value.empty(), "empty text");
             } else if constexpr (requires { value.IsEmpty(); }) {
@@ -114,6 +141,12 @@ public:
     const std::deque<Field>& Fields() const { return _fields; }
 
 private:
+    static void ReportOutOfRange(const JsonReader& reader, const Field& field, double value) {
+        if (field._hasRange && !(value >= field._least && value <= field._most)) {
+            reader.Error(RangeProblem(value, field._least, field._most, field._unit));
+        }
+    }
+
     static void ReportEmpty(const JsonReader& reader, const Field& field, bool empty, std::string_view text) {
         if (field._required && empty) {
             reader.Error(text);

@@ -62,6 +62,12 @@ struct ContentValue<Handle<T>> {
             reader.Error(fmt::format("no node \"{}\" in this file", path));
             return false;
         }
+        // The reference would take the first, and the other (a second curtain image, say) would
+        // go its own way unseen.
+        if (nodes->IsAmbiguous(path)) {
+            reader.Error(fmt::format("\"{}\" names more than one node: two siblings on the path share a name", path));
+            return false;
+        }
         if constexpr (std::is_same_v<T, Node>) {
             out = Handle<Node>(node);
         } else {

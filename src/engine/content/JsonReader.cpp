@@ -36,6 +36,14 @@ JsonReader JsonReader::Field(std::string_view name) const {
     return JsonReader(*found, *_context, std::move(path), true);
 }
 
+JsonReader JsonReader::FieldOr(std::string_view name, const nlohmann::json& fallback) const {
+    JsonReader field = Field(name);
+    if (!field.IsPresent()) {
+        field._value = &fallback;
+    }
+    return field;
+}
+
 JsonReader JsonReader::Element(std::size_t index) const {
     std::string path = fmt::format("{}[{}]", _path, index);
     if (!_value->is_array() || index >= _value->size()) {

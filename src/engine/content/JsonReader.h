@@ -26,6 +26,9 @@ public:
 
     JsonReader Field(std::string_view name) const;
     JsonReader Element(std::size_t index) const;
+    // The field, or `fallback` at the field's path when the file leaves it out (it then reads as
+    // `fallback`, and IsPresent() is false). `fallback` must outlive the reader.
+    JsonReader FieldOr(std::string_view name, const nlohmann::json& fallback) const;
 
     void Error(std::string_view text) const;
     void Warning(std::string_view text) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/content/ContentValue.h"
@@ -46,6 +47,33 @@ public:
             }
         }
         return nullptr;
+    }
+
+    bool IsAmbiguous(std::string_view path) const override {
+        std::size_t slash = path.find('/');
+        const Node* current = nullptr;
+        int count = 0;
+        for (const auto& root : _roots) {
+            if (root->Name() == path.substr(0, slash)) {
+                current = current == nullptr ? root.get() : current;
+                ++count;
+            }
+        }
+        while (count == 1 && slash != std::string_view::npos) {
+            path.remove_prefix(slash + 1);
+            slash = path.find('/');
+            const std::string_view name = path.substr(0, slash);
+            const Node* next = nullptr;
+            count = 0;
+            for (const auto& child : current->Children()) {
+                if (child->Name() == name) {
+                    next = next == nullptr ? child.get() : next;
+                    ++count;
+                }
+            }
+            current = next;
+        }
+        return count > 1;
     }
 
 private:
@@ -93,6 +121,8 @@ SceneFile SceneLoader::Build(const nlohmann::json& json, std::string_view conten
     }
 
     Pending pending;
+    _fileNodes = 0;
+    _isOverNodeLimit = false;
     ForEachElement(reader.Field("nodes"), [&](const JsonReader& element) {
         if (auto node = ReadNode(element, pending)) {
             file.Roots.push_back(std::move(node));
@@ -123,6 +153,9 @@ std::unique_ptr<Node> SceneLoader::ReadNode(const JsonReader& reader, Pending& p
         reader.Field("name").Error("missing field");
     }
     reader.Field("name").ReadString(name);
+    if (!CountNodes(reader, 1, {})) {
+        return nullptr;
+    }
     auto node = std::make_unique<Node>(name);
     ReadPlacement(reader, *node, false);
     ForEachElement(reader.Field("components"),
@@ -161,6 +194,9 @@ std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pendin
         templateField.Error(fmt::format("the template \"{}\" cannot be instanced: see its own errors", path));
         return nullptr;
     }
+    if (!CountNodes(templateField, found.nodes, path)) {
+        return nullptr;
+    }
     std::unique_ptr<Node> instance = found.root->CloneTree();
     if (reader.Field("name").IsPresent()) {
         std::string name;
@@ -174,13 +210,51 @@ std::unique_ptr<Node> SceneLoader::ReadInstance(const JsonReader& reader, Pendin
     return instance;
 }
 
+bool SceneLoader::CountNodes(const JsonReader& reader, std::size_t nodes, std::string_view instanced) const {
+    if (_isOverNodeLimit) {
+        return false;
+    }
+    _fileNodes += nodes;
+    if (_fileNodes <= TemplateLibrary::kMaxFileNodes) {
+        return true;
+    }
+    // Reported once, where the limit is passed, with the templates that led here.
+    _isOverNodeLimit = true;
+    std::vector<std::string> chain;
+    if (_sources.templates != nullptr) {
+        chain = _sources.templates->ReadingChain();
+    }
+    const std::string& file = reader.Context().File;
+    if (chain.empty() || chain.back() != file) {
+        chain.push_back(file);
+    }
+    if (!instanced.empty()) {
+        chain.emplace_back(instanced);
+    }
+    std::string joined;
+    for (const std::string& link : chain) {
+        joined += (joined.empty() ? "" : " > ") + link;
+    }
+    reader.Error(fmt::format("the file would hold more than {} nodes with the templates it instances ({}); the "
+                             "rest is not read",
+                             TemplateLibrary::kMaxFileNodes, joined));
+    return false;
+}
+
 void SceneLoader::ReadPlacement(const JsonReader& reader, Node& node, bool isInstance) const {
     // An instance keeps whatever its template's root says unless the instance says otherwise.
     glm::vec3 position = isInstance ? node.LocalPosition() : glm::vec3(0.0f);
     glm::quat rotation = isInstance ? node.LocalRotation() : glm::quat(1, 0, 0, 0);
     glm::vec3 scale = isInstance ? node.LocalScale() : glm::vec3(1.0f);
     if (const JsonReader field = reader.Field("position"); field.IsPresent()) {
-        ContentValue<glm::vec3>::Read(field, position);
+        if (ContentValue<glm::vec3>::Read(field, position)) {
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(position[i]) > kMaxCoordinate) {
+                    field.Element(static_cast<std::size_t>(i))
+                        .Error(RangeProblem(position[i], -kMaxCoordinate, kMaxCoordinate, "metres"));
+                }
+            }
+        }
     }
     if (const JsonReader field = reader.Field("rotation"); field.IsPresent()) {
         glm::vec3 degrees(0.0f);
@@ -234,9 +308,9 @@ void SceneLoader::ReadComponent(const JsonReader& reader, Node& node, Pending& p
     }
     // The node is still detached, so adding first wakes nothing up before the fields are read.
     Component& component = entry->AddTo(node);
-    if (const JsonReader fields = reader.Field("fields"); fields.IsPresent()) {
-        pending.push_back({fields, &component, entry});
-    }
+    // A component written without fields still has its required ones missing.
+    static const nlohmann::json kNoFields = nlohmann::json::object();
+    pending.push_back({reader.FieldOr("fields", kNoFields), &component, entry});
     if (const JsonReader enabled = reader.Field("enabled"); enabled.IsPresent()) {
         bool isEnabled = true;
         if (enabled.ReadBool(isEnabled)) {

@@ -35,6 +35,10 @@ struct SceneSources {
 
 class SceneLoader {
 public:
+    // A node's local position along each axis, in metres: a level is a few dozen metres long, and
+    // something placed farther is lost to every player.
+    static constexpr double kMaxCoordinate = 10'000.0;
+
     SceneLoader(const ContentRoot& root, const ComponentRegistry& registry, const LayerNames& layers,
                 SceneSources sources = {})
         : _root(root), _registry(registry), _layers(layers), _sources(sources) {}
@@ -44,6 +48,9 @@ public:
     // The same from JSON already read (for example parsed on a loading thread). Main thread only:
     // it creates nodes and components.
     SceneFile Build(const nlohmann::json& json, std::string_view contentPath, ContentReport& report) const;
+
+    // Whether the last Build stopped at the node limit (TemplateLibrary::kMaxFileNodes).
+    bool WasOverNodeLimit() const { return _isOverNodeLimit; }
 
 private:
     // Fields are read after every node of the file exists, so that node references can point
@@ -62,10 +69,17 @@ private:
     void ReadOverrides(const JsonReader& reader, Node& instance, Pending& pending) const;
     void ReadChildren(const JsonReader& reader, Node& node, Pending& pending) const;
 
+    // Counts a node of the file being built; false, with the error at `reader`, past the limit.
+    bool CountNodes(const JsonReader& reader, std::size_t nodes, std::string_view instanced) const;
+
     const ContentRoot& _root;
     const ComponentRegistry& _registry;
     const LayerNames& _layers;
     SceneSources _sources;
+    // Nodes of the file being built so far (Build is main-thread only and not re-entered: nested
+    // templates are read by loaders of their own).
+    mutable std::size_t _fileNodes = 0;
+    mutable bool _isOverNodeLimit = false;
 };
 
 }  // namespace engine

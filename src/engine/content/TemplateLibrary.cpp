@@ -19,6 +19,14 @@ std::size_t TreeDepth(const Node& node) {
     return deepest + 1;
 }
 
+std::size_t CountNodes(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.Children()) {
+        count += CountNodes(*child);
+    }
+    return count;
+}
+
 // Reports every component of the subtree that cannot be copied; true when there is none.
 bool ReportUncopyable(const Node& node, const std::string& nodePath, std::string_view file,
                       ContentReport& report) {
@@ -50,10 +58,10 @@ TemplateLibrary::~TemplateLibrary() = default;
 
 TemplateLibrary::Lookup TemplateLibrary::Get(std::string_view path, ContentReport& report) {
     if (auto found = _entries.find(path); found != _entries.end()) {
-        return {found->second.root.get(), found->second.loading, false};
+        return {found->second.root.get(), found->second.loading, false, found->second.nodes};
     }
-    if (_nesting >= kMaxNesting) {
-        return {nullptr, false, true};
+    if (_chain.size() >= static_cast<std::size_t>(kMaxNesting)) {
+        return {nullptr, false, true, 0};
     }
     // std::map keeps references stable while nested templates are added.
     Entry& entry = _entries[std::string(path)];
@@ -61,10 +69,12 @@ TemplateLibrary::Lookup TemplateLibrary::Get(std::string_view path, ContentRepor
     // A file that cannot be read has said so; it is not also a file without a root.
     if (std::optional<nlohmann::json> json = _root.ReadJson(path, report)) {
         SceneLoader loader(_root, _registry, _layers, {_records, this, _references});
-        ++_nesting;
+        _chain.emplace_back(path);
         SceneFile file = loader.Build(*json, path, report);
-        --_nesting;
-        if (file.Roots.size() != 1) {
+        _chain.pop_back();
+        if (loader.WasOverNodeLimit()) {
+            // Reported where the limit was passed; a cut tree is not the template.
+        } else if (file.Roots.size() != 1) {
             report.Error(std::string(path), "nodes", "a template file holds exactly one root node");
         } else if (const std::size_t depth = TreeDepth(*file.Roots.front()); depth > kMaxTreeDepth) {
             report.Error(std::string(path), "nodes[0]",
@@ -73,10 +83,11 @@ TemplateLibrary::Lookup TemplateLibrary::Get(std::string_view path, ContentRepor
         } else if (ReportUncopyable(*file.Roots.front(), file.Roots.front()->Name(), path, report)) {
             // A template nobody can copy is kept from everyone who would.
             entry.root = std::move(file.Roots.front());
+            entry.nodes = CountNodes(*entry.root);
         }
     }
     entry.loading = false;
-    return {entry.root.get(), false, false};
+    return {entry.root.get(), false, false, entry.nodes};
 }
 
 const Node* TemplateLibrary::Find(std::string_view path) const {

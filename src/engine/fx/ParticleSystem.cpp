@@ -20,10 +20,10 @@ float Between(Random& random, const glm::vec2& range) {
 }  // namespace
 
 void ParticleSystem::DeclareFields(FieldList<ParticleSystem>& fields) {
-    fields.Add("duration", &ParticleSystem::duration);
+    fields.Add("duration", &ParticleSystem::duration).Range(0, 600, "seconds");
     fields.Add("looping", &ParticleSystem::looping);
     fields.Add("playOnAwake", &ParticleSystem::playOnAwake);
-    fields.Add("startLifetime", &ParticleSystem::startLifetime);
+    fields.Add("startLifetime", &ParticleSystem::startLifetime).Range(0, 600, "seconds");
     fields.Add("startSpeed", &ParticleSystem::startSpeed);
     fields.Add("startSize", &ParticleSystem::startSize);
     fields.Add("endSizeScale", &ParticleSystem::endSizeScale);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 class dtNavMesh;
 
 namespace engine {
@@ -16,6 +18,9 @@ public:
 
     dtNavMesh& Detour() const { return *_mesh; }
     int PolygonCount() const { return _polygons; }
+    // Whether a walkable polygon lies within `halfExtents` of `point` on each axis: where an agent
+    // placed at the point would find the mesh.
+    bool HasPolygonNear(const glm::vec3& point, const glm::vec3& halfExtents) const;
 
 private:
     dtNavMesh* _mesh;

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <cmath>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include "engine/nav/NavMesh.h"
 
@@ -18,9 +20,6 @@ namespace {
 // The polygon flag every walkable polygon carries; the crowd's query filter accepts it.
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVerticesPerPolygon = 6;
-// A level is a few dozen metres across; a grid beyond this many cells is a content mistake (a
-// collider far away, a tiny cell size), not a level.
-constexpr long kMaxCells = 4'000'000;
 
 struct RecastDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -129,15 +128,36 @@ NavMeshBuildResult ToDetour(const rcPolyMesh& polygons, const rcPolyMeshDetail& 
 
 }  // namespace
 
+std::string NavMeshBuilder::CheckGrid(const NavGeometry& geometry, const NavMeshBuildSettings& settings) {
+    if (geometry.Empty()) {
+        return {};
+    }
+    float low[3];
+    float high[3];
+    rcCalcBounds(geometry.Vertices().data(), geometry.VertexCount(), low, high);
+    // Recast's own sizing converts to int, which wraps for a far collider; doubles do not.
+    const double cell = settings.cellSize;
+    const double width = std::ceil((static_cast<double>(high[0]) - low[0]) / cell);
+    const double depth = std::ceil((static_cast<double>(high[2]) - low[2]) / cell);
+    const double limit = static_cast<double>(kMaxCells);
+    if (!(cell > 0.0) || !std::isfinite(width) || !std::isfinite(depth) || width * depth > limit) {
+        return fmt::format(
+            "the navigation grid would be {:.0f} x {:.0f} cells of {} m, more than {} million; check the cell "
+            "size and far or huge colliders",
+            width, depth, settings.cellSize, kMaxCells / 1'000'000);
+    }
+    return {};
+}
+
 NavMeshBuildResult NavMeshBuilder::Build(const NavGeometry& geometry, const NavMeshBuildSettings& settings) {
     if (!geometry.HasWalkable()) {
         return Failed("no walkable collider (is the ground on one of the walkable layers?)");
     }
+    if (std::string problem = CheckGrid(geometry, settings); !problem.empty()) {
+        return Failed(std::move(problem));
+    }
     rcContext context(false);
     const rcConfig config = MakeConfig(geometry, settings);
-    if (static_cast<long>(config.width) * config.height > kMaxCells) {
-        return Failed("the geometry spans more than 4 million cells; check the cell size and far colliders");
-    }
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,

@@ -139,6 +139,10 @@ void NavigationWorld::ClearMesh(const void* owner) {
     }
 }
 
+glm::vec3 NavigationWorld::PlacementHalfExtents() {
+    return {kMaxAgentRadius * 2.0f, kMaxAgentRadius * 1.5f, kMaxAgentRadius * 2.0f};
+}
+
 void NavigationWorld::InitCrowd(dtCrowd& crowd, dtNavMesh& mesh) {
     crowd.init(kMaxAgents, kMaxAgentRadius, &mesh);
     dtObstacleAvoidanceParams avoidance = *crowd.getObstacleAvoidanceParams(0);

@@ -34,6 +34,9 @@ public:
     // The crowd is sized once for this many agents, so a frame never allocates; agents beyond it
     // stay off the mesh.
     static constexpr int kMaxAgents = 128;
+    // How far from its node an agent joining the crowd looks for the mesh (the crowd's placement
+    // box for its largest agent): an agent placed farther off stays off the mesh.
+    static glm::vec3 PlacementHalfExtents();
 
     NavigationWorld();
     ~NavigationWorld();

@@ -8,6 +8,11 @@ namespace engine {
 namespace {
 
 Debugger::BreakHandler g_breakHandler = nullptr;
+#ifdef NDEBUG
+bool g_breaksEnabled = false;
+#else
+bool g_breaksEnabled = true;
+#endif
 
 }  // namespace
 
@@ -34,9 +39,17 @@ void Debugger::BreakIfAttached() {
         return;
     }
     // Without a tracer SIGTRAP would kill the process, hence the check.
-    if (IsAttached()) {
+    if (g_breaksEnabled && IsAttached()) {
         std::raise(SIGTRAP);
     }
+}
+
+bool Debugger::BreaksEnabled() {
+    return g_breaksEnabled;
+}
+
+void Debugger::SetBreaksEnabled(bool enabled) {
+    g_breaksEnabled = enabled;
 }
 
 Debugger::BreakHandler Debugger::SetBreakHandler(BreakHandler handler) {

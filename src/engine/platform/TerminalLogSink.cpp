@@ -172,7 +172,10 @@ void TerminalLogSink::Write(LogSeverity severity, std::string_view text, const O
         const std::string line = RenderAnsi(severity, text);
         std::fwrite(line.data(), 1, line.size(), stream);
     } else {
-        std::fwrite(text.data(), 1, text.size(), stream);
+        // The markup is for terminals that can show it; a pipe or a file gets the plain text, cut
+        // by the same rule as the log file's.
+        const std::string plain = RichText::StripTags(text);
+        std::fwrite(plain.data(), 1, plain.size(), stream);
         std::fputc('\n', stream);
     }
     // Log lines and the program's other output must interleave in order, and survive a crash.

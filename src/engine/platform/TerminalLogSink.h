@@ -10,8 +10,8 @@ namespace engine {
 
 // Shows log lines on the terminal: information on standard output, warnings and errors on standard
 // error. A terminal gets the markup as ANSI styling (24-bit colours, bold; warnings yellow and errors
-// red unless the text colours itself); a pipe or file gets the text exactly as composed, so scripts
-// reading the output see what the logger wrote.
+// red unless the text colours itself); a pipe or file gets the plain text, without the markup, as
+// the log file does.
 class TerminalLogSink : public LogSink {
 public:
     enum class ColorMode {

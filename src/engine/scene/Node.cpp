@@ -311,6 +311,14 @@ glm::mat4 Node::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
 }
 
+std::string Node::TreePath() const {
+    std::string path = _name;
+    for (const Node* parent = _parent; parent != nullptr; parent = parent->_parent) {
+        path = parent->_name + "/" + path;
+    }
+    return path;
+}
+
 glm::vec3 Node::Position() const {
     return glm::vec3(LocalToWorld()[3]);
 }

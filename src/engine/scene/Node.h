@@ -46,6 +46,9 @@ public:
     Node& Child(std::size_t index) const { return *_children[index]; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
     std::size_t SiblingIndex() const;
+    // "Stage/Zombies/Walker 1": the names from the top of the tree down to this node, as content
+    // node references write them.
+    std::string TreePath() const;
     void SetSiblingIndex(std::size_t index);
     // Moves this node under `parent` (nullptr: to the root of its scene). With `keepWorldPose` the
     // world position, rotation and (as far as possible) scale stay as they were.

@@ -7,11 +7,11 @@
 namespace engine {
 
 void RectTransform::DeclareFields(FieldList<RectTransform>& fields) {
-    fields.Add("anchorMin", &RectTransform::_anchorMin);
-    fields.Add("anchorMax", &RectTransform::_anchorMax);
-    fields.Add("pivot", &RectTransform::_pivot);
+    fields.Add("anchorMin", &RectTransform::_anchorMin).Range(-10, 10, "parent sizes");
+    fields.Add("anchorMax", &RectTransform::_anchorMax).Range(-10, 10, "parent sizes");
+    fields.Add("pivot", &RectTransform::_pivot).Range(-10, 10, "own sizes");
     fields.Add("sizeDelta", &RectTransform::_sizeDelta);
-    fields.Add("anchoredPosition", &RectTransform::_anchoredPosition);
+    fields.Add("anchoredPosition", &RectTransform::_anchoredPosition).Range(-10000, 10000, "canvas units");
 }
 
 RectTransform* RectTransform::ParentRect() const {

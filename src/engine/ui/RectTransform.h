@@ -40,6 +40,9 @@ public:
     Rect LocalRect() const;
 
     glm::vec2 AnchoredPosition() const;
+    // The anchored position as authored, before any layout placed the node (read by the content
+    // check, which lays out trees that never enter a scene).
+    const glm::vec2& AuthoredAnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(const glm::vec2& position);
     // Moves the node with its new reference point at once.
     void SetAnchors(const glm::vec2& min, const glm::vec2& max);

@@ -102,7 +102,7 @@ TEST(TerminalLogSinkTest, SendsInformationToOutAndProblemsToErr) {
     plainSink.Write(LogSeverity::Info, "<b>info</b>", nullptr);
     plainSink.Write(LogSeverity::Warning, "warning", nullptr);
     plainSink.Write(LogSeverity::Error, "error", nullptr);
-    EXPECT_EQ(ReadBack(plain.out), "<b>info</b>\n");
+    EXPECT_EQ(ReadBack(plain.out), "info\n");
     EXPECT_EQ(ReadBack(plain.err), "warning\nerror\n");
 
     Streams colored;
