@@ -86,18 +86,6 @@ engine::Node* Spawn(const engine::Component& owner, const engine::TemplateRef& r
     return &*node;
 }
 
-ShootingPanel* FindShootingPanel(const UIRootCanvas* uiRoot) {
-    if (uiRoot == nullptr) {
-        return nullptr;
-    }
-    for (const auto& entry : uiRoot->Panels()) {
-        if (auto* panel = dynamic_cast<ShootingPanel*>(entry.Panel.Get())) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 EnemyController::EnemyController(const EnemyController& original, engine::TemplateCopy)
@@ -496,7 +484,7 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
 // At the hit itself: the panel raises the number above it in screen units, so it stays by the zombie
 // at every distance and screen shape.
 void EnemyController::ShowDamageNumber(float value, const glm::vec3& hitPoint) const {
-    if (ShootingPanel* panel = FindShootingPanel(_uiRoot)) {
+    if (ShootingPanel* panel = _uiRoot != nullptr ? _uiRoot->FindPanel<ShootingPanel>() : nullptr) {
         panel->SpawnDamageNumber(static_cast<int>(value), hitPoint);
     }
 }

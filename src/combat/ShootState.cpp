@@ -95,12 +95,7 @@ engine::Engine* ShootState::GetEngine() const {
 }
 
 ShootingPanel* ShootState::Panel() const {
-    for (const auto& entry : _uiRoot.Panels()) {
-        if (auto* panel = dynamic_cast<ShootingPanel*>(entry.Panel.Get())) {
-            return panel;
-        }
-    }
-    return nullptr;
+    return _uiRoot.FindPanel<ShootingPanel>();
 }
 
 engine::Node* ShootState::Camera() const {

@@ -11,15 +11,11 @@
 namespace Tarnwick {
 
 void CoinsBridge::UpdateCoins(CoinsScreen screen, std::int32_t balance) {
-    for (const auto& entry : _uiRoot.Panels()) {
-        if (auto* merge = dynamic_cast<MergePanel*>(entry.Panel.Get());
-            merge != nullptr && screen == CoinsScreen::Merge) {
-            merge->UpdateCoins(balance);
-        }
-        if (auto* fight = dynamic_cast<ShootingPanel*>(entry.Panel.Get());
-            fight != nullptr && screen == CoinsScreen::Shooting) {
-            fight->UpdateCoins(balance);
-        }
+    if (auto* merge = _uiRoot.FindPanel<MergePanel>(); merge != nullptr && screen == CoinsScreen::Merge) {
+        merge->UpdateCoins(balance);
+    }
+    if (auto* fight = _uiRoot.FindPanel<ShootingPanel>(); fight != nullptr && screen == CoinsScreen::Shooting) {
+        fight->UpdateCoins(balance);
     }
 }
 

@@ -95,11 +95,8 @@ void GlobalStateMachine::AddShootState(UIRootCanvas& uiRoot, SaveBox& mainSB,
 
 // The board lives on the merge screen; a screen root without one (a test's) has no board.
 void GlobalStateMachine::CreateMerger(UIRootCanvas& uiRoot, SaveBox& mainSB, const GameConfigs& gameConfigs) {
-    for (const auto& entry : uiRoot.Panels()) {
-        if (auto* panel = dynamic_cast<MergePanel*>(entry.Panel.Get())) {
-            _merger = std::make_unique<Merger>(*panel, *this, mainSB, gameConfigs, _game);
-            break;
-        }
+    if (auto* panel = uiRoot.FindPanel<MergePanel>()) {
+        _merger = std::make_unique<Merger>(*panel, *this, mainSB, gameConfigs, _game);
     }
     _statesData.Merger = _merger.get();
     if (_pieces.Board == nullptr) {

@@ -106,11 +106,16 @@ void UIRootCanvas::DeactivatePanels() {
 }
 
 UICanvasPanel& UIRootCanvas::PanelOfType(const std::type_info& type) const {
-    const auto found = _panelsMap.find(std::type_index(type));
-    if (found == _panelsMap.end() || !found->second) {
+    UICanvasPanel* panel = FindPanelOfType(type);
+    if (panel == nullptr) {
         throw std::out_of_range(fmt::format("{} No panel of type {}", kSender, type.name()));
     }
-    return *found->second;
+    return *panel;
+}
+
+UICanvasPanel* UIRootCanvas::FindPanelOfType(const std::type_info& type) const {
+    const auto found = _panelsMap.find(std::type_index(type));
+    return found != _panelsMap.end() ? found->second.Get() : nullptr;
 }
 
 void UIRootCanvas::OnDestroy() {

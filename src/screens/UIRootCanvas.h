@@ -50,6 +50,12 @@ public:
     T& GetPanel() const {
         return static_cast<T&>(PanelOfType(typeid(T)));
     }
+    // The panel of exactly the type T, or null when the root has none (a test's root may lack a
+    // screen). One look-up, whatever the number of panels.
+    template <class T>
+    T* FindPanel() const {
+        return static_cast<T*>(FindPanelOfType(typeid(T)));
+    }
 
     engine::Canvas* Canvas() const { return _canvas.Get(); }
     engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
@@ -62,6 +68,7 @@ private:
     void CollectPanels();
     void EnableOnly(const std::type_info& type);
     UICanvasPanel& PanelOfType(const std::type_info& type) const;
+    UICanvasPanel* FindPanelOfType(const std::type_info& type) const;
 
     engine::Handle<engine::Canvas> _canvas;
     engine::Handle<engine::RectTransform> _rectTransform;

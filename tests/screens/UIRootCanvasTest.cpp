@@ -162,5 +162,14 @@ TEST_F(UIRootCanvasTest, AskingForAPanelTypeThatIsNotThereIsAProgrammingError) {
     EXPECT_THROW(root->GetPanel<UICanvasPanel>(), std::out_of_range);
 }
 
+// FindPanel is GetPanel for the callers that can do without a screen: the same exact type, or null.
+TEST_F(UIRootCanvasTest, FindPanelGivesThePanelOfExactlyTheTypeOrNull) {
+    Init();
+    EXPECT_EQ(root->FindPanel<MergeSpy>(), merge);
+    EXPECT_EQ(root->FindPanel<MergeSpyVariant>(), variant);
+    EXPECT_EQ(root->FindPanel<SpyPanel>(), nullptr);
+    EXPECT_EQ(root->FindPanel<UICanvasPanel>(), nullptr);
+}
+
 }  // namespace
 }  // namespace zm::test
