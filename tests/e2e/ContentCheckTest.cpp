@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace zm::test {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace zm::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace zm::test {

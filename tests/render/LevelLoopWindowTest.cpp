@@ -3,7 +3,6 @@
 // the victory screen's button, tapped the same way, loads the second level.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -11,6 +10,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "support/FightScript.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,10 +21,10 @@ TEST(LevelLoopWindowTest, TheFirstLevelIsWonThroughTheWindowAndTheSecondLoads) {
     std::ofstream(script) << zm::test::FightScript::FirstLevel(50)
                           << "until WinState 30\nwait 1.6\ntap NextLevelButton\nuntil LobbyState 15\nwait 1.2\n";
     const auto dump = dir / "state.json";
-    const std::string command = std::string(ZM_GAME_BINARY) + " --content " + ZM_SOURCE_DIR "/content" +
-                                " --data-dir " + dir.string() + " --dt 0.0166667 --verbosity Errors --script " +
-                                script.string() + " --dump-state " + dump.string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const zm::test::GameRun run = zm::test::RunGame({"--content", ZM_SOURCE_DIR "/content", "--data-dir", dir.string(),
+                                                     "--dt", "0.0166667", "--verbosity", "Errors", "--script",
+                                                     script.string(), "--dump-state", dump.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(state["state"], "LobbyState");

@@ -3,13 +3,13 @@
 // back from the dump and the save file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/KeyValueStore.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,11 +20,11 @@ TEST(MergeBoardWindowTest, TheTutorialPlaysThroughTheWindowsInput) {
     std::ofstream(script) << "until LevelLoaded\nwait 1\ntap StartButton\nuntil MergeState 5\nwait 0.7\n"
                              "tap BuyButton\nwait 0.5\ndrag Cell1 Cell0 0.4\nwait 1.5\n";
     const auto dump = dir / "state.json";
-    const std::string command = std::string(ZM_GAME_BINARY) + " --content " + ZM_SOURCE_DIR "/content" +
-                                " --data-dir " + dir.string() + " --dt 0.0166667 --verbosity Errors --script " +
-                                script.string() + " --dump-state " + dump.string() + " --screenshot " +
-                                (dir / "popup.png").string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const zm::test::GameRun run = zm::test::RunGame(
+        {"--content", ZM_SOURCE_DIR "/content", "--data-dir", dir.string(), "--dt", "0.0166667", "--verbosity",
+         "Errors", "--script", script.string(), "--dump-state", dump.string(), "--screenshot",
+         (dir / "popup.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const nlohmann::json board = nlohmann::json::parse(std::ifstream(dump))["board"];
     EXPECT_EQ(board["cells"][0], 1) << board;

@@ -8,8 +8,11 @@
 #include <stb_image.h>
 #include <cstdlib>
 #include <glm/glm.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,12 +44,16 @@ protected:
     // the machine draws.
     Picture Shoot(const std::string& extraOptions = "") {
         const auto path = zm::test::CurrentTestDataDir() / "shot.png";
-        const std::string command = std::string(ZM_GAME_BINARY) + " --content " + ZM_SOURCE_DIR "/content" +
-                                    " --data-dir " + zm::test::CurrentTestDataDir().string() +
-                                    " --dt 0.0166667 --frames 120 --verbosity Errors --screenshot " +
-                                    path.string() + " " + extraOptions;
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(status, 0) << command;
+        std::vector<std::string> arguments{"--content", ZM_SOURCE_DIR "/content", "--data-dir",
+                                           zm::test::CurrentTestDataDir().string(), "--dt", "0.0166667",
+                                           "--frames", "120", "--verbosity", "Errors", "--screenshot",
+                                           path.string()};
+        std::istringstream extra(extraOptions);
+        for (std::string word; extra >> word;) {
+            arguments.push_back(word);
+        }
+        const zm::test::GameRun run = zm::test::RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         Picture picture;
         int channels = 0;
         stbi_uc* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);

@@ -1,4 +1,4 @@
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 
 #include <sys/wait.h>
 #include <array>

@@ -12,7 +12,8 @@ struct GameRun {
     std::string output;  // standard output and error together
 };
 
-// Runs the real program with the arguments and waits for it.
+// Runs the real program with the arguments, each quoted as one word (no shell splits or expands
+// them), and waits for it.
 GameRun RunGame(const std::vector<std::string>& arguments);
 // The same for the authoring commands, zombie-merge-tool.
 GameRun RunTool(const std::vector<std::string>& arguments);
