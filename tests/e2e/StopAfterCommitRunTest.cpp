@@ -15,7 +15,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/FightScript.h"
 #include "support/TempDir.h"
