@@ -292,7 +292,9 @@ void GameApp::CreateEngine() {
     _engine->GetInput().SetScreenSize(_options.screen);
     _engine->ApplicationPause().Subscribe([this](bool paused) {
         if (paused && _storage) {
-            _storage->Flush();
+            if (const engine::KeyValueStore::FlushResult flushed = _storage->Flush(); !flushed.ok) {
+                Loom::A::Error(flushed.error, "[Storage]");
+            }
         }
     });
     engine::Random::Shared().Seed(_options.seed);

@@ -26,6 +26,7 @@
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "screens/Curtain.h"
+#include "screens/SaveProblemLine.h"
 #include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
@@ -53,6 +54,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<InworldMoneyCoin>();
     registry.Register<UIRootCanvas>();
     registry.Register<Curtain>();
+    registry.Register<SaveProblemLine>();
     registry.Register<LobbyPanel>();
     registry.Register<MergePanel>();
     registry.Register<CellContainer>();

@@ -12,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
+#include "persistence/SavedNumber.h"
 
 namespace Tarnwick {
 
@@ -118,14 +119,16 @@ std::int32_t LevelDesignController::StageReward(const GameConfigs& gameConfigs, 
         upgrades != nullptr ? static_cast<float>(upgrades->GetUpgradeCost(mainSB.boughtWeapons)) : 0.0f;
     const float total = (gameConfigs.LevelsMultiplierIncrease * static_cast<float>(steps + 1)) *
                         (gameConfigs.RewardForZombieMultiplier * price);
-    return static_cast<std::int32_t>(std::floor(total));
+    return SavedNumber::FromReal(std::floor(total), "the stage reward");
 }
 
 std::vector<std::int32_t> LevelDesignController::SplitReward(std::int32_t total, std::size_t count) {
     if (count == 0) {
         return {};
     }
-    const auto per = static_cast<std::int32_t>(static_cast<float>(total) / static_cast<float>(count));
+    // A float division of a total near the range's edge rounds up past it.
+    const std::int32_t per =
+        SavedNumber::FromReal(static_cast<float>(total) / static_cast<float>(count), "the stage reward");
     std::vector<std::int32_t> rewards(count, per);
     rewards.back() = total - static_cast<std::int32_t>(count - 1) * per;
     return rewards;
@@ -249,7 +252,8 @@ void LevelDesignController::SaveNewWavesAmount() {
         return;
     }
     storage->SetInt(WAVES_PASSED_FOR_ALL_TIME,
-                    storage->GetInt(WAVES_PASSED_FOR_ALL_TIME, 0) + static_cast<std::int32_t>(Stages.size()));
+                    SavedNumber::Add(storage->GetInt(WAVES_PASSED_FOR_ALL_TIME, 0),
+                                     static_cast<std::int64_t>(Stages.size()), WAVES_PASSED_FOR_ALL_TIME));
 }
 
 EnemiesGroup* LevelDesignController::CurrentGroup() {

@@ -7,6 +7,7 @@
 #include "data/GameConfigs.h"
 #include "framework/core/LoomDelayed.h"
 #include "persistence/SaveBox.h"
+#include "persistence/SavedNumber.h"
 #include "screens/UIRootCanvas.h"
 
 namespace Tarnwick {
@@ -17,8 +18,8 @@ void WinState::Enter() {
     if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
         analytics->LevelCompleted(_mainSB.displayLevelIndex);
     }
-    _mainSB.levelIndex += 1;
-    _mainSB.displayLevelIndex += 1;
+    _mainSB.levelIndex = SavedNumber::Add(_mainSB.levelIndex, 1, "levelIndex");
+    _mainSB.displayLevelIndex = SavedNumber::Add(_mainSB.displayLevelIndex, 1, "displayLevelIndex");
     SaveWin();
     _uiRoot.DeactivatePanels();
     // A developer aid may have moved the flow on during the pause.

@@ -18,6 +18,7 @@
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
+#include "persistence/SavedNumber.h"
 #include "persistence/SavePoint.h"
 
 namespace Tarnwick {
@@ -51,7 +52,7 @@ std::int32_t CoinsController::Balance() const {
 }
 
 void CoinsController::AddCoins(std::int32_t amount, CoinsScreen screen) {
-    _mainSB.coins += amount;
+    _mainSB.coins = SavedNumber::Add(_mainSB.coins, amount, "coins");
     UpdateUI(screen);
 }
 

@@ -29,6 +29,7 @@
 #include "merge/MergeStateMachine.h"
 #include "merge/NewWeaponPanel.h"
 #include "persistence/SaveBox.h"
+#include "persistence/SavedNumber.h"
 #include "persistence/SaveBoxLoader.h"
 #include "screens/VibrationController.h"
 
@@ -182,7 +183,7 @@ void Merger::BuyWeapon() {
         return;
     }
     VibrationController::Button();
-    ++_mainSB.boughtWeapons;
+    _mainSB.boughtWeapons = SavedNumber::Add(_mainSB.boughtWeapons, 1, "boughtWeapons");
     SaveState();
     _panel.UpdateCostText();
     AddWeapon(WeaponType::Glock_17);

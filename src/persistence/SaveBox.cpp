@@ -7,16 +7,17 @@ namespace Tarnwick {
 namespace {
 
 // "leadboardPlace" keeps the spelling that saves already on players' devices use. A negative level
-// loads no level at all and negative coins can never be earned back, so those have a minimum; every
-// other value is kept as stored.
+// loads no level at all and negative coins can never be earned back; level numbers start at 1 (the
+// difficulty steps divide the number below it) and a negative purchase count has no price, so those
+// have a minimum; every other value is kept as stored.
 constexpr std::array<SaveBox::Field, 10> kFields = {{
     {"enableSounds", &SaveBox::enableSounds},
     {"enableVibro", &SaveBox::enableVibro},
     {"levelIndex", &SaveBox::levelIndex, 0},
     {"lastLevelID", &SaveBox::lastLevelID, 0},
-    {"displayLevelIndex", &SaveBox::displayLevelIndex},
+    {"displayLevelIndex", &SaveBox::displayLevelIndex, 1},
     {"coins", &SaveBox::coins, 0},
-    {"boughtWeapons", &SaveBox::boughtWeapons},
+    {"boughtWeapons", &SaveBox::boughtWeapons, 0},
     {"isLoseOnLastLevel", &SaveBox::isLoseOnLastLevel},
     {"isPassedTutorial", &SaveBox::isPassedTutorial},
     {"leadboardPlace", &SaveBox::leadboardPlace},

@@ -95,7 +95,8 @@ TEST_F(SaveBoxLoaderTest, UnusableValuesAreBroughtIntoRangeWithAWarning) {
     const Case cases[] = {
         {"levelIndex", -3, 0, true},          {"lastLevelID", INT_MIN, 0, true},
         {"coins", -1, 0, true},               {"levelIndex", 0, 0, false},
-        {"coins", INT_MAX, INT_MAX, false},   {"displayLevelIndex", -4, -4, false},
+        {"coins", INT_MAX, INT_MAX, false},   {"displayLevelIndex", INT_MIN, 1, true},
+        {"displayLevelIndex", 1, 1, false},   {"boughtWeapons", -1, 0, true},
         {"leadboardPlace", -2, -2, false},    {"boughtWeapons", 3, 3, false},
     };
     for (const Case& c : cases) {

@@ -124,6 +124,62 @@ bool HasDatabaseHeader(const std::filesystem::path& path) {
            std::string_view(header.data(), header.size()) == std::string_view("SQLite format 3\0", 16);
 }
 
+// The prefs table as another program, or another build of this one, may have declared it: what a
+// save needs is a text key that is the table's key and an integer value, and rows that can be
+// written with those two columns alone. How the columns are spelled (INT or INTEGER, NOT NULL or
+// not), an extra column that may stay empty, WITHOUT ROWID and STRICT change none of that.
+class PrefsShape {
+public:
+    struct Column {
+        std::string name;
+        std::string type;  // upper case
+        bool notNull = false;
+        bool hasDefault = false;
+        int primaryKeyPosition = 0;  // 0: not part of the primary key
+    };
+
+    void Add(Column column) { _columns.push_back(std::move(column)); }
+
+    // Empty when rows can be read and written; else what is wrong, for the log.
+    std::string Problem() const {
+        const Column* key = Find("key");
+        const Column* value = Find("value");
+        if (key == nullptr || value == nullptr)
+            return "has no key or no value column";
+        if (!HasTextAffinity(key->type) || key->primaryKeyPosition != 1)
+            return "has no text key that is its primary key";
+        if (value->type.find("INT") == std::string::npos)
+            return "has no integer value column";
+        for (const Column& column : _columns) {
+            if (&column == key || &column == value)
+                continue;
+            if (column.primaryKeyPosition != 0)
+                return "has a primary key of more than the key";
+            if (column.notNull && !column.hasDefault)
+                return "has a column " + column.name + " that a save cannot fill";
+        }
+        return {};
+    }
+
+private:
+    // SQLite's rule for a column's affinity: a declared type naming CHAR, CLOB or TEXT holds text.
+    static bool HasTextAffinity(const std::string& type) {
+        return type.find("INT") == std::string::npos &&
+               (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+                type.find("TEXT") != std::string::npos);
+    }
+
+    const Column* Find(std::string_view name) const {
+        for (const Column& column : _columns) {
+            if (column.name == name)
+                return &column;
+        }
+        return nullptr;
+    }
+
+    std::vector<Column> _columns;
+};
+
 KeyValueStore::OpenResult Failed(std::string error, std::filesystem::path movedAsideTo = {}) {
     return {false, std::move(error), std::move(movedAsideTo)};
 }
@@ -213,8 +269,8 @@ KeyValueStore::Inspection KeyValueStore::CheckIntegrity() {
     return {};
 }
 
-// The table must be exactly the one this store creates; anything else is some other program's file
-// or another format, and is kept whole for whoever wants to look at it.
+// A table that cannot hold this store's rows is some other program's file or another format, and is
+// kept whole for whoever wants to look at it; one that can is read and written as it is declared.
 KeyValueStore::Inspection KeyValueStore::CheckPrefsTable() {
     int code = SQLITE_OK;
     Statement objects = Prepare(_database,
@@ -237,19 +293,20 @@ KeyValueStore::Inspection KeyValueStore::CheckPrefsTable() {
     if (!hasPrefs)
         return {Verdict::Damaged, "no prefs table"};
 
-    Statement columns =
-        Prepare(_database, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info('prefs')", code);
+    Statement columns = Prepare(
+        _database, "SELECT name, upper(type), \"notnull\", dflt_value IS NOT NULL, pk FROM pragma_table_info('prefs')",
+        code);
     if (code != SQLITE_OK)
         return FromSqliteError(code);
-    std::string shape;
+    PrefsShape shape;
     while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        shape += Text(columns.get(), 0) + " " + Text(columns.get(), 1) + " " + Text(columns.get(), 2) + " " +
-                 Text(columns.get(), 3) + ";";
+        shape.Add({Text(columns.get(), 0), Text(columns.get(), 1), sqlite3_column_int(columns.get(), 2) != 0,
+                   sqlite3_column_int(columns.get(), 3) != 0, sqlite3_column_int(columns.get(), 4)});
     }
     if (code != SQLITE_DONE)
         return FromSqliteError(code);
-    if (shape != "key TEXT 0 1;value INTEGER 1 0;")
-        return {Verdict::Damaged, "the prefs table has other columns"};
+    if (std::string problem = shape.Problem(); !problem.empty())
+        return {Verdict::Damaged, "the prefs table " + problem};
     return {};
 }
 

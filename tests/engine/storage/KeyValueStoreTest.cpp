@@ -332,6 +332,10 @@ const DamageCase kDamageCases[] = {
      [](const fs::path& path) {
          MakeDatabase(path, "CREATE TABLE prefs(name TEXT, amount INTEGER, extra BLOB)");
      }},
+    {"PrefsWithAColumnASaveCannotFill",
+     [](const fs::path& path) {
+         MakeDatabase(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER, owner TEXT NOT NULL)");
+     }},
     {"PrefsAsAView",
      [](const fs::path& path) { MakeDatabase(path, "CREATE VIEW prefs AS SELECT 'a' AS key, 1 AS value"); }},
 };
