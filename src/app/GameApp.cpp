@@ -48,6 +48,17 @@ namespace {
 
 constexpr std::string_view kProgram = "zombie-merge";
 
+int ExitFor(ScriptRunner::Outcome outcome) {
+    switch (outcome) {
+        case ScriptRunner::Outcome::TimedOut:
+            return GameApp::kExitUntilTimedOut;
+        case ScriptRunner::Outcome::SoftLocked:
+            return GameApp::kExitSoftLocked;
+        default:
+            return GameApp::kExitBadInput;
+    }
+}
+
 std::atomic<bool> g_stopRequested{false};
 
 extern "C" void RequestStop(int) {
@@ -429,8 +440,12 @@ bool GameApp::WriteScreenshot() const {
 void GameApp::RunLoop() {
     std::unique_ptr<ScriptRunner> runner;
     if (!_options.scriptPath.empty()) {
+        FightRunner::Parameters hand;
+        hand.aimSpeed = _options.aimSpeed;
+        hand.reaction = _options.reaction;
+        hand.seed = _options.seed;
         runner = std::make_unique<ScriptRunner>(_script, *_engine, _options.frameTime,
-                                                [this](const std::string& path) { return WriteDump(path); });
+                                                [this](const std::string& path) { return WriteDump(path); }, hand);
         _engine->SetInputBackend(runner.get());
     }
     if (_window) {
@@ -454,8 +469,7 @@ void GameApp::RunLoop() {
                 if (!runner->Problem().empty()) {
                     PrintError(runner->Problem());
                 }
-                _scriptExit = runner->GetOutcome() == ScriptRunner::Outcome::TimedOut ? kExitUntilTimedOut
-                                                                                      : kExitBadInput;
+                _scriptExit = ExitFor(runner->GetOutcome());
                 return false;
             }
         }

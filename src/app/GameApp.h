@@ -41,6 +41,8 @@ public:
     static constexpr int kExitFrameFailed = 4;
     // --stop-after-commit: the process stopped dead right after the commit it names.
     static constexpr int kExitStoppedAfterCommit = 5;
+    // A script's `fight` found the fight stuck: no zombie hit, killed or coming closer for 30 s.
+    static constexpr int kExitSoftLocked = 6;
 
     static int Main(int argc, char** argv);
     // Reads and checks every content file; prints the problems; 0 when there is no error, else 2.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -83,6 +84,17 @@ bool SetFrameTime(const std::string& value, Options& options) {
     }
     options.frameTime = static_cast<float>(seconds);
     options.fixedFrameTime = true;
+    return true;
+}
+
+// A number from `Least` up, into a float field.
+template <auto Member, int Least>
+bool SetNumberFrom(const std::string& value, Options& options) {
+    double number = 0;
+    if (!ParseNumber(value, number) || !std::isfinite(number) || number < Least || number > 1e6) {
+        return false;
+    }
+    options.*Member = static_cast<float>(number);
     return true;
 }
 
@@ -167,6 +179,20 @@ std::vector<OptionRow> MakeRows() {
          .docs = "frame time of the headless mode (default 1/60; from 0.0001 to 1/3, the longest frame the game "
                  "clock runs: anything else is refused, exit status 2); given in a window, every frame lasts "
                  "exactly that long and frames run unpaced (repeatable screenshots)"},
+        {.name = "--aim-speed",
+         .value = "PIXELS",
+         .apply = &SetNumberFrom<&O::aimSpeed, 1>,
+         .expected = "pixels a second, at least 1",
+         .help = "finger speed of `aim`, `aim-at` and `fight`, pixels a second on a\n540-pixel-wide screen, "
+                 "scaled with the width (default 1500)",
+         .docs = "how fast the script's fight hand (`aim`, `aim-at`, `fight`) drags: pixels a second on a "
+                 "540-pixel-wide screen, scaled with the screen's width (default 1500, a brisk human drag)"},
+        {.name = "--reaction",
+         .value = "SECONDS",
+         .apply = &SetNumberFrom<&O::reaction, 0>,
+         .expected = "seconds, at least 0",
+         .help = "seconds `fight` waits after picking a new target before it aims (default 0.4)",
+         .docs = "the seconds `fight` waits after it picks a new target before its finger moves (default 0.4)"},
         {.name = "--seed",
          .value = "N",
          .apply = &SetCount<&O::seed>,

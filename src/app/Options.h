@@ -35,6 +35,10 @@ struct Options {
     bool developer = false;
     // With developer: the process stops dead right after its Nth commit to save.db.
     std::optional<long long> stopAfterCommit;
+    // The fight hand of `aim`, `aim-at` and `fight` (FightRunner): its finger speed in pixels a
+    // second on a 540-pixel-wide screen, and the seconds from seeing a new target to moving.
+    float aimSpeed = 1500.0f;
+    float reaction = 0.4f;
 
     struct Result;
     static Result Parse(const std::vector<std::string>& arguments);

@@ -28,6 +28,9 @@ struct ScriptCommand {
         Pause,
         Screen,
         Action,
+        Aim,
+        AimAt,
+        Fight,
     };
     static constexpr float kDefaultUntilTimeout = 60.0f;
     static constexpr float kDefaultDragSeconds = 0.3f;
@@ -35,12 +38,14 @@ struct ScriptCommand {
     Type type = Type::Frames;
     int line = 0;
     long long count = 0;       // frames
-    float seconds = 0.0f;      // wait, hold; until (the timeout), drag
-    glm::vec2 position{0.0f};  // down, move, up
+    static constexpr float kNoTimeLimit = -1.0f;
+
+    float seconds = 0.0f;      // wait, hold; until (the timeout), drag; aim-at and fight (kNoTimeLimit)
+    glm::vec2 position{0.0f};  // down, move, up, aim
     engine::Key key = engine::Key::Space;
     std::string path;      // dump
-    std::string name;      // until (the condition), tap and drag (the node), a developer action
-    std::string target;    // drag (the node it ends on)
+    std::string name;      // until (the condition), tap and drag (the node), a developer action, aim-at's TARGET
+    std::string target;    // drag (the node it ends on), aim-at's PART
     bool paused = false;   // pause
     glm::ivec2 screen{0};  // screen
 };

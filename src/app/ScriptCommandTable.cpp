@@ -133,6 +133,36 @@ std::vector<ScriptCommandRow> MakeRows() {
          .effect = "the screen becomes W x H pixels in the next frame (16 to 16384): the engine's screen-size "
                    "event. In a window it holds until the window's own size changes",
          .runsFrames = "no"},
+        // A player's hand in a fight (FightRunner): it sees the screen and drags as a finger does.
+        {.name = "aim",
+         .type = Type::Aim,
+         .arguments = {PositionArgument(&C::position)},
+         .help = "drag until what the screen shows at (X, Y) is under the ring (or a limit holds the view)",
+         .effect = "the finger goes down and drags, at `--aim-speed`, until what the screen showed at (X, Y) "
+                   "when the command began is under the ring's centre, or a limit of the view stops it (not an "
+                   "error); then it lifts",
+         .runsFrames = "yes"},
+        {.name = "aim-at",
+         .type = Type::AimAt,
+         .arguments = {OneOfArgument("TARGET", {"nearest", "attacker", "exploder"}, &C::name),
+                       OneOfArgument("PART", {"head", "torso"}, &C::target).Optional(),
+                       SecondsArgument("SECONDS", &C::seconds).Optional(C::kNoTimeLimit)},
+         .help = "keep the ring on a zombie's PART (default torso), finger down, until it dies or SECONDS pass",
+         .effect = "TARGET `nearest` (the nearest awake zombie on the screen), `attacker` (one hitting the "
+                   "character, else the nearest) or `exploder` (the nearest exploding kind, else the nearest); "
+                   "PART `head` or `torso` (the default; give it when SECONDS follows). The view follows the "
+                   "zombie with the finger down, so the character fires, until it dies or SECONDS pass",
+         .runsFrames = "yes"},
+        {.name = "fight",
+         .type = Type::Fight,
+         .arguments = {SecondsArgument("SECONDS", &C::seconds).Optional(C::kNoTimeLimit)},
+         .help = "fight as a player: pick, react, aim and fire until the level ends or the board opens",
+         .effect = "picks a target as `aim-at attacker` does, waits `--reaction` seconds, aims at its torso "
+                   "and fires until it dies, and so on, across the runs between stages; it ends when the level "
+                   "is won or lost, a merge board opens, or SECONDS pass. A fight where no zombie is hit, killed "
+                   "or comes closer for 30 s of game time is stuck: the script stops there with exit status 6 "
+                   "(`script.txt:4: fight: soft-locked: ...`)",
+         .runsFrames = "yes"},
         // The developer actions: the game registers them by the command's name (Engine::Actions()).
         {.name = "next-stage",
          .type = Type::Action,

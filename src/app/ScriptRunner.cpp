@@ -27,8 +27,9 @@ Event PointerEvent(Event::Type type, const glm::vec2& position) {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump)
-    : _script(script), _engine(engine), _frameTime(frameTime), _dump(std::move(dump)) {}
+ScriptRunner::ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump,
+                           FightRunner::Parameters hand)
+    : _script(script), _engine(engine), _frameTime(frameTime), _dump(std::move(dump)), _hand(engine, hand) {}
 
 bool ScriptRunner::WantsFrame() {
     while (_outcome == Outcome::Ok) {
@@ -61,6 +62,8 @@ bool ScriptRunner::ActiveCommandNeedsFrames() {
             return UntilNeedsFrames();
         case Running::Gesture:
             return _gestureNext < _gesture.size();
+        case Running::Hand:
+            return _handStatus == FightRunner::Status::Running;
     }
     return false;
 }
@@ -165,6 +168,42 @@ void ScriptRunner::BeginDrag(const ScriptCommand& command) {
     _pointerPosition = to;
 }
 
+void ScriptRunner::BeginFightOrder(const ScriptCommand& command) {
+    using Type = ScriptCommand::Type;
+    const std::optional<float> seconds =
+        command.seconds >= 0.0f ? std::optional<float>(command.seconds) : std::nullopt;
+    if (command.type == Type::Aim) {
+        _hand.Aim(command.position);
+    } else if (command.type == Type::AimAt) {
+        FightRunner::Target target = FightRunner::Target::Nearest;
+        FightRunner::Part part = FightRunner::Part::Torso;
+        FightRunner::ParseTarget(command.name, target);
+        FightRunner::ParsePart(command.target, part);
+        _hand.AimAt(target, part, seconds);
+    } else {
+        _hand.Fight(seconds);
+    }
+    _handStatus = FightRunner::Status::Running;
+    _running = Running::Hand;
+}
+
+// The hand looks at the frame before and moves the finger for this one; a stuck fight stops the script.
+void ScriptRunner::StepFightHand(engine::Input& input) {
+    _handEvents.clear();
+    _handStatus = _hand.Step(_handEvents);
+    for (const Event& event : _handEvents) {
+        input.Apply(event);
+        _pointerPosition = event.position;
+        _pointerHeld = event.type != Event::Type::PointerUp && (event.type == Event::Type::PointerDown || _pointerHeld);
+    }
+    if (_handStatus == FightRunner::Status::SoftLocked) {
+        Stop(Outcome::SoftLocked, *_active,
+             fmt::format("{}: soft-locked: no zombie was hit, killed or came closer for {} s of game time",
+                         _active->type == ScriptCommand::Type::Fight ? "fight" : "aim-at",
+                         FightRunner::kSoftLockSeconds));
+    }
+}
+
 void ScriptRunner::Stop(Outcome outcome, const ScriptCommand& command, const std::string& problem) {
     _outcome = outcome;
     _problem = fmt::format("{}:{}: {}", _script.FileName(), command.line, problem);
@@ -236,6 +275,11 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             _nextFrame.push_back(resize);
             break;
         }
+        case Type::Aim:
+        case Type::AimAt:
+        case Type::Fight:
+            BeginFightOrder(command);
+            break;
     }
 }
 
@@ -247,6 +291,9 @@ void ScriptRunner::Poll(engine::Input& input) {
     _nextFrame.swap(_frameAfter);
     if (_running == Running::Gesture && _gestureNext < _gesture.size()) {
         input.Apply(_gesture[_gestureNext++]);
+    }
+    if (_running == Running::Hand && _handStatus == FightRunner::Status::Running) {
+        StepFightHand(input);
     }
 }
 

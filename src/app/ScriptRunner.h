@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FightRunner.h"
 #include "app/Script.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/InputEvent.h"
@@ -21,10 +22,11 @@ class ScriptRunner : public engine::InputBackend {
 public:
     using DumpWriter = std::function<bool(const std::string& path)>;
     // Failed: a command could not run (an unknown condition, a node that is not shown, a dump that
-    // could not be written); TimedOut: an `until` ran out of time.
-    enum class Outcome { Ok, Failed, TimedOut };
+    // could not be written); TimedOut: an `until` ran out of time; SoftLocked: a `fight` got stuck.
+    enum class Outcome { Ok, Failed, TimedOut, SoftLocked };
 
-    ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump);
+    ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump,
+                 FightRunner::Parameters hand = {});
 
     // Runs commands up to the next one that needs frames. False once the script has ended or
     // stopped (see GetOutcome()).
@@ -47,6 +49,9 @@ private:
     void RunAction(const ScriptCommand& command);
     void BeginTap(const ScriptCommand& command);
     void BeginDrag(const ScriptCommand& command);
+    // `aim`, `aim-at` and `fight`: the fight hand takes the finger until its order is done.
+    void BeginFightOrder(const ScriptCommand& command);
+    void StepFightHand(engine::Input& input);
     // The screen centre of the visible UI node, or a stop naming the node and the line.
     bool LocateNode(const ScriptCommand& command, const std::string& node, glm::vec2& center);
     void Stop(Outcome outcome, const ScriptCommand& command, const std::string& problem);
@@ -57,7 +62,7 @@ private:
     DumpWriter _dump;
     std::size_t _next = 0;
 
-    enum class Running { Nothing, Frames, Wait, Until, Gesture } _running = Running::Nothing;
+    enum class Running { Nothing, Frames, Wait, Until, Gesture, Hand } _running = Running::Nothing;
     const ScriptCommand* _active = nullptr;
     long long _framesLeft = 0;
     double _waitUntil = 0.0;
@@ -71,6 +76,9 @@ private:
     glm::vec2 _pointerPosition{0.0f};
     std::vector<engine::InputEvent> _nextFrame;
     std::vector<engine::InputEvent> _frameAfter;
+    FightRunner _hand;
+    FightRunner::Status _handStatus = FightRunner::Status::Done;
+    std::vector<engine::InputEvent> _handEvents;
     Outcome _outcome = Outcome::Ok;
     std::string _problem;
 };

@@ -4,6 +4,7 @@
 
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
+#include "combat/ZombieView.h"
 #include "core/flow/BetweenStatesData.h"
 #include "core/flow/IGlobalFlow.h"
 #include "data/CoinsController.h"
@@ -34,6 +35,19 @@ nlohmann::ordered_json Describe(const EnemyController& zombie) {
             {"health", zombie.Health()}, {"position", {p.x, p.y, p.z}},     {"stage", zombie.Stage()}};
 }
 
+nlohmann::ordered_json ScreenPoint(const std::optional<glm::vec2>& point) {
+    return point ? nlohmann::ordered_json{point->x, point->y} : nlohmann::ordered_json();
+}
+
+// What a player sees of it: where its head and torso show, whether it hits, how far it stands.
+void AddSight(nlohmann::ordered_json& entry, const ZombieView::Zombie& seen) {
+    entry["screen"] = seen.head || seen.torso ? nlohmann::ordered_json{{"head", ScreenPoint(seen.head)},
+                                                                      {"torso", ScreenPoint(seen.torso)}}
+                                              : nlohmann::ordered_json();
+    entry["attacking"] = seen.attacking;
+    entry["distance"] = seen.distance;
+}
+
 }  // namespace
 
 LevelEnemies::LevelEnemies(engine::Engine& engine, IGlobalFlow& globalSM, const GameConfigs& gameConfigs,
@@ -60,9 +74,12 @@ void LevelEnemies::SetUp(BetweenStatesData& data) {
 void LevelEnemies::RegisterDump() {
     _enemiesDump = _engine.DumpSections().Register("enemies", [this] {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& handle : _globalSM.StatesData().EnemiesOnScene) {
-            if (const EnemyController* zombie = handle.Get()) {
-                list.push_back(Describe(*zombie));
+        const BetweenStatesData& data = _globalSM.StatesData();
+        for (std::size_t i = 0; i < data.EnemiesOnScene.size(); ++i) {
+            if (const EnemyController* zombie = data.EnemiesOnScene[i].Get()) {
+                nlohmann::ordered_json entry = Describe(*zombie);
+                AddSight(entry, ZombieView::Of(data, i));
+                list.push_back(std::move(entry));
             }
         }
         return list;

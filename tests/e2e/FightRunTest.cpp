@@ -3,7 +3,9 @@
 // dumps and the save file say what came of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -72,6 +74,48 @@ TEST(FightRunTest, ZombiesThatReachTheCharacterKillIt) {
     // first stage's reward and less than both stages'.
     EXPECT_GT(SavedCoins(dir), kStageReward);
     EXPECT_LT(SavedCoins(dir), 2 * kStageReward);
+}
+
+// `fight` plays levels 1, 2 and 5 from a save that holds the level's expected weapon and nothing
+// better, on three seeds, and wins each: it aims only from what the screen shows.
+// The merge boards the levels open between stages are closed with their play button.
+TEST(FightRunTest, TheFightHandWinsTheFirstLevelsWithTheirExpectedWeapon) {
+    struct Case {
+        int level;
+        int weapon;
+        std::vector<bool> merges;  // whether each stage opens the board first
+    };
+    const Case cases[] = {{1, 0, {true, false}}, {2, 1, {false, true}}, {5, 1, {false, true, false}}};
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 3; ++seed) {
+            TempDir dir;
+            std::filesystem::create_directories(dir.Path() / "data");
+            {
+                engine::KeyValueStore save;
+                ASSERT_TRUE(save.Open(dir.Path() / "data" / "save.db").ok);
+                save.SetInt("levelIndex", c.level - 1);
+                save.SetInt("displayLevelIndex", c.level);
+                save.SetInt("isPassedTutorial", 1);
+                save.SetInt("0CELL_PREF", c.weapon);
+                save.Flush();
+            }
+            // `fight` goes on across the runs between stages and stops where a board opens.
+            std::string script = "until LobbyState\nwait 1.2\ntap StartButton\n";
+            script += c.merges[0] ? "until MergeState\nwait 1\ntap PlayButton\n" : "";
+            script += "until ShootState 30\nfight\n";
+            for (std::size_t stage = 1; stage < c.merges.size(); ++stage) {
+                script += c.merges[stage] ? "wait 1\ntap PlayButton\nuntil ShootState 30\nfight\n" : "";
+            }
+            script += fmt::format("dump {}\n", (dir.Path() / "end.json").string());
+            WriteText(dir.Path() / "script.txt", script);
+            const GameRun run = RunGame({"--headless", "--seed", std::to_string(seed), "--data-dir",
+                                         (dir.Path() / "data").string(), "--script",
+                                         (dir.Path() / "script.txt").string()});
+            ASSERT_EQ(run.exitCode, 0) << "level " << c.level << " seed " << seed << "\n" << run.output;
+            const nlohmann::json end = ReadJson(dir.Path() / "end.json");
+            EXPECT_EQ(end["state"], "WinState") << "level " << c.level << " seed " << seed;
+        }
+    }
 }
 
 }  // namespace
