@@ -83,9 +83,9 @@ TEST(FightRunTest, TheFightHandWinsTheFirstLevelsWithTheirExpectedWeapon) {
     struct Case {
         int level;
         int weapon;
-        std::vector<bool> merges;  // whether each stage opens the board first
+        std::vector<bool> merges;  // whether each stage after the first opens the board first
     };
-    const Case cases[] = {{1, 0, {true, false}}, {2, 1, {false, true}}, {5, 1, {false, true, false}}};
+    const Case cases[] = {{1, 0, {false}}, {2, 1, {true}}, {5, 1, {true, false}}};
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 3; ++seed) {
             TempDir dir;
@@ -99,12 +99,12 @@ TEST(FightRunTest, TheFightHandWinsTheFirstLevelsWithTheirExpectedWeapon) {
                 save.SetInt("0CELL_PREF", c.weapon);
                 save.Flush();
             }
-            // `fight` goes on across the runs between stages and stops where a board opens.
-            std::string script = "until LobbyState\nwait 1.2\ntap StartButton\n";
-            script += c.merges[0] ? "until MergeState\nwait 1\ntap PlayButton\n" : "";
-            script += "until ShootState 30\nfight\n";
-            for (std::size_t stage = 1; stage < c.merges.size(); ++stage) {
-                script += c.merges[stage] ? "wait 1\ntap PlayButton\nuntil ShootState 30\nfight\n" : "";
+            // Every level opens with the board; `fight` goes on across the runs between stages and
+            // stops where a board opens.
+            std::string script = "until LobbyState\nwait 1.2\ntap StartButton\nuntil MergeState\nwait 1\n"
+                                 "tap PlayButton\nuntil ShootState 30\nfight\n";
+            for (bool merge : c.merges) {
+                script += merge ? "wait 1\ntap PlayButton\nuntil ShootState 30\nfight\n" : "";
             }
             script += fmt::format("dump {}\n", (dir.Path() / "end.json").string());
             WriteText(dir.Path() / "script.txt", script);
