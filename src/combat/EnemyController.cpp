@@ -8,9 +8,11 @@
 
 #include "combat/AnimatorEventsCatcher.h"
 #include "combat/ArmorData.h"
+#include "combat/CameraMover.h"
 #include "combat/HealthbarContainer.h"
 #include "combat/IZombieTarget.h"
 #include "combat/LevelDesignController.h"
+#include "combat/LoomCameraShake.h"
 #include "combat/ShootableTrigger.h"
 #include "combat/ShootingPanel.h"
 #include "core/flow/BetweenStatesData.h"
@@ -28,6 +30,7 @@
 #include "engine/math/Quaternions.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenRunner.h"
@@ -319,6 +322,7 @@ void EnemyController::Activate() {
         _navAgent->SetEnabled(false);
     }
     SetMoving(true);
+    _closeFade.Collect(GetNode());  // the skin and its armour are in place by now
     ShowAppearing();
     engine::Handle<EnemyController> self(this);
     Loom::LoomDelayed::Call(kActivationDelay, [self] {
@@ -405,6 +409,7 @@ void EnemyController::Deactivate() {
 }
 
 void EnemyController::Update() {
+    FadeNearTheCamera();
     if (!IsActivated || IsKilled || _target == nullptr) {
         return;
     }
@@ -415,6 +420,14 @@ void EnemyController::Update() {
     }
     if (_isAttacking) {
         UpdateAttacking(GetEngine()->GetTime().DeltaTime());
+    }
+}
+
+// A zombie that comes into the camera fades out instead of filling the screen.
+void EnemyController::FadeNearTheCamera() {
+    const CameraMover* rig = _globalSM != nullptr ? _globalSM->StatesData().CameraMover.Get() : nullptr;
+    if (rig != nullptr && rig->Camera) {
+        _closeFade.Update(rig->Camera->GetNode().Position());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/BodyPart.h"
+#include "combat/CloseFade.h"
 #include "combat/HealthbarContainer.h"
 #include "data/EnemyConfigs.h"
 #include "engine/anim/Animator.h"
@@ -104,6 +105,7 @@ private:
     void StartWalking();
     void SetZonesActive(bool active);
 
+    void FadeNearTheCamera();
     void UpdateWalking();
     void UpdateAttacking(float deltaTime);
     void PlayAttack();
@@ -146,6 +148,7 @@ private:
     bool _isMoving = false;
     bool _isAttacking = false;
     bool _isFrozen = false;
+    CloseFade _closeFade;
     std::int32_t _reward = 0;
     std::int32_t _stage = -1;
 };
