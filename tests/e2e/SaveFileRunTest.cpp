@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "e2e/GameRun.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
 namespace zm::test {
