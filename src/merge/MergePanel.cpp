@@ -120,7 +120,15 @@ void MergePanel::SetBoardAlpha(float alpha, bool interactable) {
     }
 }
 
+void MergePanel::SetFreePurchase(bool value) {
+    _isFreePurchase = value;
+    UpdateCostText();
+}
+
 std::int32_t MergePanel::Price() const {
+    if (_isFreePurchase) {
+        return 0;
+    }
     if (_gameConfigs == nullptr || _mainSB == nullptr || !_gameConfigs->UpgradesController) {
         return 0;
     }

@@ -70,6 +70,8 @@ public:
     // Every cell holds an icon (two merging icons still count): the buy button says FULL.
     bool IsBoardFull() const;
     void ShowPlayTutorialFinger(bool value);
+    // The tutorial's purchase is a gift: the price reads 0 and the button is not greyed.
+    void SetFreePurchase(bool value);
     bool IsPlayTutorialFingerShown() const;
 
     // A screen point on the plane of the screen's canvas, in world space.
@@ -128,6 +130,7 @@ private:
     glm::vec3 _startBottomPos{0.0f};
     bool _isPointerOverDestroyButton = false;
     bool _isBinLit = false;
+    bool _isFreePurchase = false;
     engine::TweenHandle _refusalLine;
     engine::Color _binColor;
     engine::RoutineHandle _opening;

@@ -1,5 +1,6 @@
 #include "merge/Merger.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -106,17 +107,63 @@ Merger::~Merger() = default;
 
 void Merger::Enabled() {
     _lastShowedWeaponPanel = _bestCurrentWeapon;
+    _panel.ShowPlayTutorialFinger(false);
+    _panel.SetFreePurchase(false);
     if (_gameConfigs.IsShowTutorial && _mainSB.displayLevelIndex == _gameConfigs.LevelOfMergeTutorial &&
         !_mainSB.isPassedTutorial) {
-        _panel.ShowPlayButton(false);
-        _panel.ShowBuyTutorialFinger(true);
-        _isTutorial = true;
-        _isCanDrag = false;
+        ResumeTutorial();
         return;
     }
     _isTutorial = false;
     _isCanDrag = true;
     _isCreatedIconsByTutorial = false;
+}
+
+// The tutorial goes on from the step the saved board shows, so a game closed halfway (or a save an
+// older build left behind) never locks the player out: a merged weapon means it is done, two Glocks
+// mean the purchase happened, anything else waits for the purchase.
+void Merger::ResumeTutorial() {
+    _isTutorial = true;
+    _isCreatedIconsByTutorial = false;
+    const std::vector<CellContainer*> glocks = CellsHolding(WeaponType::Glock_17);
+    const bool merged = std::any_of(_cells.begin(), _cells.end(), [](const CellContainer* cell) {
+        return cell->CurrentIcon && cell->WeaponType != WeaponType::Glock_17;
+    });
+    if (merged) {
+        _isCanDrag = true;
+        EndTutorial();
+        return;
+    }
+    _panel.ShowPlayButton(false);
+    if (glocks.size() >= 2) {
+        StartMergeStep(*glocks[0], *glocks[1]);
+        return;
+    }
+    _panel.ShowMergeTutorialFinger(false);
+    _panel.ShowBuyTutorialFinger(true);
+    _isCanDrag = false;
+    _panel.SetFreePurchase(IsTutorialPurchaseFree(
+        _gameConfigs.UpgradesController->GetUpgradeCost(_mainSB.boughtWeapons)));
+}
+
+void Merger::StartMergeStep(const CellContainer& first, const CellContainer& second) {
+    _panel.ShowBuyTutorialFinger(false);
+    _panel.ShowMergeTutorialFinger(true);
+    _firstTutorialWeapon = first.CurrentIcon;
+    _secondTutorialWeapon = second.CurrentIcon;
+    _mergeTutorialTMovement = 0.0f;
+    _isCreatedIconsByTutorial = true;
+    _isCanDrag = true;
+}
+
+std::vector<CellContainer*> Merger::CellsHolding(WeaponType type) const {
+    std::vector<CellContainer*> found;
+    for (CellContainer* cell : _cells) {
+        if (cell->CurrentIcon && cell->WeaponType == type) {
+            found.push_back(cell);
+        }
+    }
+    return found;
 }
 
 void Merger::Update() {
@@ -146,7 +193,10 @@ void Merger::EndTutorial() {
     const SavePoint save = OpenSavePoint(SavePoint::Kind::TutorialPassed);
     _isTutorial = false;
     _panel.ShowMergeTutorialFinger(false);
+    _panel.ShowBuyTutorialFinger(false);
     _panel.ShowPlayButton(true);
+    // What to do next, now that the board has taught its two gestures.
+    _panel.ShowPlayTutorialFinger(true);
     _mainSB.isPassedTutorial = true;
     SaveState();
 }
@@ -179,22 +229,30 @@ void Merger::BuyWeapon() {
     const SavePoint save = OpenSavePoint(SavePoint::Kind::Purchase);
     CoinsController* coins = _globalSM.StatesData().CoinsController;
     const std::int32_t price = _gameConfigs.UpgradesController->GetUpgradeCost(_mainSB.boughtWeapons);
-    if (coins == nullptr || !coins->TryRemoveCoins(price, CoinsScreen::Merge)) {
-        return;
+    if (IsTutorialPurchaseFree(price)) {
+        // A save from a game closed after a paid purchase whose Glock it lost: the tutorial's
+        // purchase is a gift then, and the purchases counted stay as they are.
+        VibrationController::Button();
+    } else {
+        if (coins == nullptr || !coins->TryRemoveCoins(price, CoinsScreen::Merge)) {
+            return;
+        }
+        VibrationController::Button();
+        _mainSB.boughtWeapons = SavedNumber::Add(_mainSB.boughtWeapons, 1, "boughtWeapons");
+        SaveState();
     }
-    VibrationController::Button();
-    _mainSB.boughtWeapons = SavedNumber::Add(_mainSB.boughtWeapons, 1, "boughtWeapons");
-    SaveState();
-    _panel.UpdateCostText();
+    _panel.SetFreePurchase(false);
     AddWeapon(WeaponType::Glock_17);
-    if (_isTutorial) {
-        _panel.ShowBuyTutorialFinger(false);
-        _panel.ShowMergeTutorialFinger(true);
-        _firstTutorialWeapon = _cells.size() > 0 ? _cells[0]->CurrentIcon : nullptr;
-        _secondTutorialWeapon = _cells.size() > 1 ? _cells[1]->CurrentIcon : nullptr;
-        _isCreatedIconsByTutorial = true;
-        _isCanDrag = true;
+    if (_isTutorial && !_isCreatedIconsByTutorial) {
+        const std::vector<CellContainer*> glocks = CellsHolding(WeaponType::Glock_17);
+        if (glocks.size() >= 2) {
+            StartMergeStep(*glocks[0], *glocks[1]);
+        }
     }
+}
+
+bool Merger::IsTutorialPurchaseFree(std::int32_t price) const {
+    return _isTutorial && !_isCreatedIconsByTutorial && _mainSB.coins < price;
 }
 
 void Merger::AddWeapon(WeaponType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
@@ -98,6 +99,11 @@ private:
     void ApplyDeveloperKey();
     void TrackPress();
     void EndTutorial();
+    void ResumeTutorial();
+    void StartMergeStep(const CellContainer& first, const CellContainer& second);
+    std::vector<CellContainer*> CellsHolding(WeaponType type) const;
+    // The tutorial's purchase never waits for coins the player cannot have.
+    bool IsTutorialPurchaseFree(std::int32_t price) const;
     bool IsTutorialPairBroken() const;
     engine::KeyValueStore* Storage() const;
     void RegisterDumpSection();

@@ -281,5 +281,55 @@ TEST(MergeBoardRunTest, TheBinLightsUnderADraggedIcon) {
     EXPECT_EQ(game.Cells("dropped"), expected) << "released off the board, after cell 6";
 }
 
+// Saves left halfway through the tutorial (by a stop between its save points, or by an older build)
+// go on from the step their board shows, and the tutorial always ends at the play button.
+TEST(MergeBoardRunTest, TheTutorialGoesOnFromTheStepTheSavedBoardShows) {
+    struct Case {
+        const char* name;
+        std::vector<int> cells;
+        int coins;
+        int bought;
+        bool canDragAtOpen;
+        const char* moves;
+        int boughtAfter;
+    };
+    const char* merge = "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\n";
+    const std::string buyThenMerge = std::string("tap BuyButton\nwait 0.5\ndump bought\n") + merge;
+    const Case cases[] = {
+        // The purchase was made and the game closed before the merge: no coins for another.
+        {"two Glocks, no coins", Row({kGlock, kGlock}), 0, 1, true, merge, 1},
+        // An older build lost the purchase's Glock but counted it: the purchase is a gift.
+        {"one Glock, bought, no coins", Row({kGlock}), 0, 1, false, buyThenMerge.c_str(), 1},
+        {"one Glock, bought, some coins", Row({kGlock}), 9, 1, false, buyThenMerge.c_str(), 1},
+        // A fresh player: the first weapon's price is 0.
+        {"one Glock, fresh", Row({kGlock}), 0, 0, false, buyThenMerge.c_str(), 1},
+        // The merge was saved, the passed tutorial was not.
+        {"a DEagle", Row({kDEagle}), 0, 1, true, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, int> save = BoardSave(c.cells, c.coins, c.bought);
+        save["isPassedTutorial"] = 0;
+        MergeBoardRun game(save);
+        GameRun run = game.Play(std::string("dump open\n") + c.moves + "dump done\ntap PlayButton\nuntil ShootState 5\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json open = game.Board("open");
+        EXPECT_EQ(open["canDrag"], c.canDragAtOpen);
+        if (!c.canDragAtOpen) {
+            EXPECT_EQ(open["price"], 0) << "the tutorial's purchase never waits for coins";
+            EXPECT_EQ(game.Cells("bought"), Row({kGlock, kGlock}));
+            EXPECT_EQ(game.Dump("bought")["save"]["coins"], c.coins);
+        }
+        const nlohmann::json done = game.Board("done");
+        EXPECT_FALSE(done["tutorial"]);
+        EXPECT_TRUE(done["playButton"]);
+        EXPECT_EQ(game.Cells("done"), Row({kDEagle}));
+        const auto saved = game.Saved();
+        EXPECT_EQ(saved.at("isPassedTutorial"), 1);
+        EXPECT_EQ(saved.at("boughtWeapons"), c.boughtAfter);
+        EXPECT_EQ(saved.at("coins"), c.coins);
+    }
+}
+
 }  // namespace
 }  // namespace zm::test
