@@ -24,6 +24,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/StandardStreams.h"
 #include "engine/haptics/SdlHapticsDevice.h"
+#include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/runtime/Engine.h"
@@ -118,6 +119,9 @@ int GameApp::Run() {
         !OpenWindow()) {
         return kExitBadInput;
     }
+    // A player's window leaves the developer keys (time scale, coins, weapon, remote update) alone.
+    _engine->GetInput().SetDeveloperKeysEnabled(_options.headless || !_options.scriptPath.empty() ||
+                                                _options.developer);
     RunLoop();
     if (_frameFailed) {
         return StopAfterFailedFrame();
@@ -458,7 +462,7 @@ void GameApp::RunLoop() {
     auto last = Clock::now();
     long long framesRun = 0;
     auto wantsFrame = [&] {
-        if (g_stopRequested || (_windowInput && _windowInput->QuitRequested())) {
+        if (g_stopRequested || (_windowInput && _windowInput->QuitRequested()) || _engine->QuitRequested()) {
             return false;
         }
         if (runner) {
@@ -491,6 +495,10 @@ void GameApp::RunLoop() {
         }
         _frameFailed = !guard.Run([&] {
             _engine->RunFrame(frameTime);
+            // Outside the game's frame: Esc must reach the pause screen while the game is held.
+            if (_game != nullptr && _engine->GetInput().GetKeyDown(engine::Key::Escape)) {
+                _game->TogglePauseScreen();
+            }
             if (runner) {
                 runner->FrameDone();
             }

@@ -28,6 +28,7 @@
 #include "screens/Curtain.h"
 #include "screens/SaveProblemLine.h"
 #include "screens/LobbyPanel.h"
+#include "screens/PausePanel.h"
 #include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
 #include "services/DecisionA.h"
@@ -56,6 +57,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Curtain>();
     registry.Register<SaveProblemLine>();
     registry.Register<LobbyPanel>();
+    registry.Register<PausePanel>();
     registry.Register<MergePanel>();
     registry.Register<CellContainer>();
     registry.Register<MoneyBar>();

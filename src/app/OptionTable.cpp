@@ -277,8 +277,9 @@ std::vector<OptionRow> MakeRows() {
                  "page the gallery does not have is exit status 2"},
         {.name = "--developer",
          .apply = &SetFlag<&O::developer>,
-         .help = "allow the developer aids (--stop-after-commit)",
-         .docs = "allow the developer aids that a player must not reach by accident (`--stop-after-commit`)"},
+         .help = "allow the developer aids (--stop-after-commit; in a window the keys\nspace, 1, e and F5)",
+         .docs = "allow the developer aids that a player must not reach by accident (`--stop-after-commit`; in a "
+                 "window the developer keys space, `1`, `e` and F5, which headless runs and scripts always have)"},
         {.name = "--stop-after-commit",
          .value = "N",
          .apply = &SetCount<&O::stopAfterCommit>,

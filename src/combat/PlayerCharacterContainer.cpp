@@ -196,7 +196,7 @@ void PlayerCharacterContainer::Update() {
 }
 
 void PlayerCharacterContainer::CycleWeaponOnKey() {
-    if (!_skin || !GetEngine()->GetInput().GetKeyDown(engine::Key::E)) {
+    if (!_skin || !GetEngine()->GetInput().GetDeveloperKeyDown(engine::Key::E)) {
         return;
     }
     _currWeapon = (_currWeapon + 1) % kWeaponCount;

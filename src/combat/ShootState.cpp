@@ -212,7 +212,7 @@ void ShootState::Update() {
     EaseCameraRig(deltaTime);
     UpdateRotation(deltaTime);
     UpdateAimTarget(deltaTime);
-    if (input.GetKeyDown(engine::Key::Alpha1) && _globalSM.StatesData().CoinsController != nullptr) {
+    if (input.GetDeveloperKeyDown(engine::Key::Alpha1) && _globalSM.StatesData().CoinsController != nullptr) {
         _globalSM.StatesData().CoinsController->AddCoins(kDebugCoins, CoinsScreen::Shooting);
     }
     // The aim colour needs no more than every second frame; the fire timer runs every frame, so

@@ -22,6 +22,7 @@
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "screens/PausePanel.h"
 #include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
 #include "services/ConfigId.h"
@@ -166,6 +167,19 @@ UIRootCanvas* Game::GetUIRoot() const {
     return _uiRoot.Get();
 }
 
+void Game::TogglePauseScreen() {
+    UIRootCanvas* root = _uiRoot.Get();
+    if (root == nullptr || _globalStateMachine == nullptr) {
+        return;
+    }
+    for (const UIRootCanvas::PanelData& data : root->Panels()) {
+        if (auto* pause = dynamic_cast<PausePanel*>(data.Panel.Get())) {
+            pause->Toggle();
+            return;
+        }
+    }
+}
+
 void Game::ShowProblem(const std::string& line) {
     if (engine::Text* text = problemLine.Get()) {
         text->text = line;
@@ -214,7 +228,7 @@ void Game::UpdateConfigHandler() {
 
 void Game::ApplyTimeScaleKey() {
     engine::Engine& engine = *GetEngine();
-    if (engine.GetInput().GetKeyDown(engine::Key::Space)) {
+    if (engine.GetInput().GetDeveloperKeyDown(engine::Key::Space)) {
         engine::Time& time = engine.GetTime();
         time.SetTimeScale(NextTimeScale(time.TimeScale()));
     }

@@ -62,6 +62,8 @@ public:
     GlobalStateMachine* GetSM() const { return _globalStateMachine.get(); }
     // The screen root's instance; null before the start step.
     UIRootCanvas* GetUIRoot() const;
+    // Esc: the pause screen opens over the current screen, or closes again.
+    void TogglePauseScreen();
 
     // Filled by injection at the start step: the level manager on the same object.
     LevelManager* GetLevelManager() const { return _levelManager; }

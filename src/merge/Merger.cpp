@@ -202,7 +202,7 @@ void Merger::EndTutorial() {
 }
 
 void Merger::ApplyDeveloperKey() {
-    if (!_game.GetEngine()->GetInput().GetKeyDown(engine::Key::Alpha1)) {
+    if (!_game.GetEngine()->GetInput().GetDeveloperKeyDown(engine::Key::Alpha1)) {
         return;
     }
     if (CoinsController* coins = _globalSM.StatesData().CoinsController) {

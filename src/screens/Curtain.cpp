@@ -19,11 +19,12 @@ void Curtain::DeclareFields(engine::FieldList<Curtain>& fields) {
 
 void Curtain::Awake() {
     _curtainDump = GetEngine()->DumpSections().Register("curtain", [this] {
-        return nlohmann::ordered_json{{"active", IsActive()}, {"alpha", Alpha()}};
+        return nlohmann::ordered_json{{"active", IsActive()}, {"alpha", Alpha()}, {"takesPresses", TakesPresses()}};
     });
 }
 
 void Curtain::ShowCurtain(bool instantly, std::function<void()> callback) {
+    SetTakesPresses(true);
     if (instantly) {
         _alphaTween.Cancel();
         SetImageActive(true);
@@ -43,6 +44,9 @@ void Curtain::HideCurtain(bool instantly, std::function<void()> callback) {
         return;
     }
     SetAlpha(1.0f);
+    // Once the screen beneath shows through, its buttons are the player's: a tap on the lobby's
+    // start during the fade is not swallowed.
+    SetTakesPresses(false);
     FadeTo(0.0f, [this, callback = std::move(callback)] {
         SetImageActive(false);
         if (callback) {
@@ -74,6 +78,16 @@ void Curtain::SetAlpha(float alpha) {
     if (_curtain) {
         _curtain->color.A = alpha;
     }
+}
+
+void Curtain::SetTakesPresses(bool value) {
+    if (_curtain) {
+        _curtain->raycastTarget = value;
+    }
+}
+
+bool Curtain::TakesPresses() const {
+    return _curtain && _curtain->raycastTarget && IsActive();
 }
 
 void Curtain::SetImageActive(bool active) {

@@ -36,6 +36,8 @@ public:
 
     bool IsActive() const;
     float Alpha() const;
+    // Covering, it swallows every press; fading out, it lets them through.
+    bool TakesPresses() const;
 
 protected:
     void Awake() override;
@@ -43,6 +45,7 @@ protected:
 private:
     void SetAlpha(float alpha);
     void SetImageActive(bool active);
+    void SetTakesPresses(bool value);
     void FadeTo(float target, std::function<void()> onComplete);
 
     engine::Handle<engine::Image> _curtain;

@@ -253,7 +253,7 @@ void RemoteConfig::Awake() {
 }
 
 void RemoteConfig::Update() {
-    if (GetEngine()->GetInput().GetKeyDown(kDeliverUpdateKey)) {
+    if (GetEngine()->GetInput().GetDeveloperKeyDown(kDeliverUpdateKey)) {
         A::Verbose("The developer key delivers the values held now as a remote update.", kSender);
         RemoteConfigUpdatedHandler();
     }

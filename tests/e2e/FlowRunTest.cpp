@@ -48,7 +48,8 @@ TEST_F(FlowRunTest, AFirstLaunchShowsTheLobbyOverTheFirstLevelOnceTheCurtainHasF
                                                {"MergePanel", false},
                                                {"ShootingPanel", false},
                                                {"WinPanel", false},
-                                               {"LosePanel", false}}));
+                                               {"LosePanel", false},
+                                               {"PausePanel", false}}));
     EXPECT_EQ(state["curtain"]["active"], false);
     EXPECT_EQ(state["save"]["lastLevelID"], 0);
     EXPECT_EQ(state["level"]["listPosition"], 0);
@@ -92,6 +93,13 @@ TEST_F(FlowRunTest, TheStartButtonLeadsToTheMergeBoardOrTheFight) {
         EXPECT_EQ(state["state"], c.next) << c.levelIndex << " " << c.isLoseOnLastLevel;
         EXPECT_EQ(state["level"]["firstStageHasMerge"], std::string(c.next) == "MergeState") << c.levelIndex;
     }
+}
+
+// The curtain lets presses through once it has begun to fade out: the lobby's start works at once.
+TEST_F(FlowRunTest, TheStartButtonWorksWhileTheCurtainFadesOut) {
+    const nlohmann::json state = Run("until LobbyState 15\nwait 0.2\ntap StartButton\nuntil MergeState 2\n");
+    EXPECT_EQ(state["state"], "MergeState");
+    EXPECT_EQ(state["curtain"]["takesPresses"], false);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ protected:
     UIRootCanvas* root = nullptr;
 };
 
-TEST_F(ShippedScreensTest, TheRootHoldsTheFivePanelsAllHiddenOnTheInterfaceCamera) {
-    const std::vector<std::string> expected{"LobbyPanel", "MergePanel", "ShootingPanel", "WinPanel", "LosePanel"};
+TEST_F(ShippedScreensTest, TheRootHoldsTheSixPanelsAllHiddenOnTheInterfaceCamera) {
+    const std::vector<std::string> expected{"LobbyPanel", "MergePanel", "ShootingPanel",
+                                            "WinPanel",   "LosePanel",  "PausePanel"};
     std::vector<std::string> found;
     for (const UIRootCanvas::PanelData& data : root->Panels()) {
         found.emplace_back(data.Panel->TypeName());
@@ -74,6 +75,7 @@ TEST_F(ShippedScreensTest, EveryNodeScriptsTapSitsInItsPanel) {
         {"MergePanel", merge},
         {"WinPanel", {"NextLevelButton"}},
         {"LosePanel", {"RestartButton"}},
+        {"PausePanel", {"ResumeButton", "QuitButton"}},
     };
     for (const Case& c : cases) {
         const engine::Node* panel = Named(c.panel);

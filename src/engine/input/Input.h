@@ -20,6 +20,10 @@ public:
     bool GetKeyDown(Key key) const { return _keys[Index(key)].down; }
     bool GetKey(Key key) const { return _keys[Index(key)].held; }
     bool GetKeyUp(Key key) const { return _keys[Index(key)].up; }
+    // A key that only developers may press: in a player's window it never goes down.
+    bool GetDeveloperKeyDown(Key key) const { return _developerKeys && GetKeyDown(key); }
+    void SetDeveloperKeysEnabled(bool enabled) { _developerKeys = enabled; }
+    bool DeveloperKeysEnabled() const { return _developerKeys; }
 
     const glm::ivec2& ScreenSize() const { return _screenSize; }
     void SetScreenSize(const glm::ivec2& size) { _screenSize = size; }
@@ -42,6 +46,7 @@ private:
     glm::vec2 _pointerPosition{0.0f};
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> _keys{};
     glm::ivec2 _screenSize{540, 960};
+    bool _developerKeys = true;
 };
 
 }  // namespace engine

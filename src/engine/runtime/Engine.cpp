@@ -23,7 +23,7 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
     _pendingDestroy.reserve(64);
     _releasing.reserve(64);
     _pausedSection =
-        _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(_applicationPaused); });
+        _dumpSections.Register("paused", [this] { return nlohmann::ordered_json(ApplicationPaused()); });
     _hapticsSection = _dumpSections.Register("haptics", [this] { return _haptics.RecordedCallsJson(); });
     _uiEvents = std::make_unique<PointerEventSystem>(_input, _scenes, *this);
     AddPhaseHook(FramePhase::Input, [this] { _uiEvents->ProcessInput(); });
@@ -37,11 +37,19 @@ Engine::Engine() : _scenes(*this), _loading(_scenes), _routines(_time) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    if (paused == _applicationPaused) {
-        return;
-    }
+    const bool was = ApplicationPaused();
     _applicationPaused = paused;
-    _applicationPause.Raise(paused);
+    if (ApplicationPaused() != was) {
+        _applicationPause.Raise(!was);
+    }
+}
+
+void Engine::SetPlayerPaused(bool paused) {
+    const bool was = ApplicationPaused();
+    _playerPaused = paused;
+    if (ApplicationPaused() != was) {
+        _applicationPause.Raise(!was);
+    }
 }
 
 Engine::~Engine() {
@@ -59,13 +67,33 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RunFrame(float unscaledDeltaTime) {
+    const bool paused = ApplicationPaused();
     _step = "time";
-    _time.BeginFrame(unscaledDeltaTime);
+    _time.BeginFrame(unscaledDeltaTime, paused);
 
     _step = "input";
     PollInput();
     RunHooks(FramePhase::Input);
 
+    if (!paused) {
+        RunSimulation();
+    }
+
+    _step = "late update";
+    CollectComponents();
+    CallCollected(Call::LateUpdate);
+    _step = "release exits";
+    RunHooks(FramePhase::AfterLate);
+
+    _step = "release";
+    ReleaseDestroyed();
+    _step = "render";
+    RunHooks(FramePhase::Render);
+    _step = {};
+}
+
+// What holds while the application is paused: everything that moves the game on.
+void Engine::RunSimulation() {
     _step = "fixed steps";
     RunFixedSteps();
 
@@ -88,18 +116,6 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     RunHooks(FramePhase::Animation);
     _step = "collider sync";
     RunHooks(FramePhase::ColliderSync);
-
-    _step = "late update";
-    CollectComponents();
-    CallCollected(Call::LateUpdate);
-    _step = "release exits";
-    RunHooks(FramePhase::AfterLate);
-
-    _step = "release";
-    ReleaseDestroyed();
-    _step = "render";
-    RunHooks(FramePhase::Render);
-    _step = {};
 }
 
 void Engine::PollInput() {

@@ -74,10 +74,18 @@ public:
     const Haptics& GetHaptics() const { return _haptics; }
 
     // The application goes to the background (true: the window lost focus or was minimised, a
-    // script said `pause on`) or comes back (false). Raised on changes only.
+    // script said `pause on`) or comes back (false), or the player paused the game (its pause
+    // screen). Raised on changes of either held, only. While paused, game time, fixed steps, scene
+    // loading, Update, routines, tweens, navigation and animation hold; input, the UI's events, the
+    // layout (LateUpdate) and drawing go on, so a pause screen can be used.
     Event<bool>& ApplicationPause() { return _applicationPause; }
-    bool ApplicationPaused() const { return _applicationPaused; }
+    bool ApplicationPaused() const { return _applicationPaused || _playerPaused; }
     void SetApplicationPaused(bool paused);
+    bool PlayerPaused() const { return _playerPaused; }
+    void SetPlayerPaused(bool paused);
+    // The game asks the program to end (its quit button); the program stops after this frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
     // Raised in the input step of a frame in which the screen size changed (the window was
     // resized, a script said `screen W H`), with the new size in pixels.
     Event<glm::ivec2>& ScreenSizeChanged() { return _screenSizeChanged; }
@@ -149,6 +157,7 @@ private:
     enum class Call { Start, FixedUpdate, Update, LateUpdate };
 
     void RunHooks(FramePhase phase);
+    void RunSimulation();
     void PollInput();
     void RunFixedSteps();
     void CollectComponents();
@@ -173,6 +182,8 @@ private:
     Haptics _haptics{_time};
     Event<bool> _applicationPause;
     bool _applicationPaused = false;
+    bool _playerPaused = false;
+    bool _quitRequested = false;
     Event<glm::ivec2> _screenSizeChanged;
     std::optional<glm::ivec2> _announcedScreenSize;
     ConditionRegistry _conditions;

@@ -34,13 +34,14 @@ public:
     void SetInFixedStep(bool inFixedStep) { _inFixedStep = inFixedStep; }
 
     // Called by the frame loop at the start of every frame.
-    void BeginFrame(float unscaledDeltaTime) {
+    // While `gameTimeHeld` (the application is paused) only the unscaled clock runs.
+    void BeginFrame(float unscaledDeltaTime, bool gameTimeHeld = false) {
         float clamped = unscaledDeltaTime > kMaximumDeltaTime ? kMaximumDeltaTime : unscaledDeltaTime;
         if (clamped < 0.0f) {
             clamped = 0.0f;
         }
         _unscaledDeltaTime = clamped;
-        _deltaTime = clamped * _timeScale;
+        _deltaTime = gameTimeHeld ? 0.0f : clamped * _timeScale;
         _time += _deltaTime;
         _realtime += _unscaledDeltaTime;
         ++_frameCount;
