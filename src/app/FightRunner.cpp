@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "combat/CameraMover.h"
+#include "combat/EdgeMarkers.h"
+#include "combat/EnemyController.h"
 #include "combat/LoomCameraShake.h"
+#include "combat/ShootingPanel.h"
 #include "core/Game.h"
 #include "core/GlobalStateMachine.h"
 #include "data/GameConfigs.h"
@@ -12,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "screens/UIRootCanvas.h"
 
 namespace app {
 
@@ -36,6 +41,10 @@ constexpr glm::vec2 kPressPoint{0.5f, 0.35f};
 constexpr float kCloser = 0.1f;
 // The sweep that looks for zombies out of view turns back once the view stops turning.
 constexpr float kScanStuck = 0.3f;
+// How far out, as a share of the screen's width, the point a marker calls for is taken.
+constexpr float kMarkerReach = 0.33f;
+// How long a marker the view could not turn to is left alone.
+constexpr float kMarkerGiveUp = 2.0f;
 
 Event PointerEvent(Event::Type type, glm::vec2 position) {
     Event event{type};
@@ -138,6 +147,42 @@ std::optional<glm::vec2> FightRunner::Ring() const {
 const Tarnwick::CameraMover* FightRunner::Rig() const {
     const Tarnwick::Game* game = FindGame();
     return game != nullptr && game->GetSM() != nullptr ? game->GetSM()->StatesData().CameraMover.Get() : nullptr;
+}
+
+// Only what the screen shows: the markers, and through them the zombie each points to.
+std::optional<float> FightRunner::UnseenAttacker(const std::vector<Zombie>& seen) const {
+    const Tarnwick::Game* game = FindGame();
+    const Tarnwick::UIRootCanvas* ui = game != nullptr ? game->GetUIRoot() : nullptr;
+    const Tarnwick::ShootingPanel* panel = ui != nullptr ? &ui->GetPanel<Tarnwick::ShootingPanel>() : nullptr;
+    const Tarnwick::EdgeMarkers* markers = panel != nullptr && panel->IsShown() ? panel->Markers() : nullptr;
+    if (markers == nullptr || game->GetSM() == nullptr) {
+        return std::nullopt;
+    }
+    const auto& onScene = game->GetSM()->StatesData().EnemiesOnScene;
+    std::optional<float> direction;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Tarnwick::EdgeMarkers::Marker& marker : markers->Markers()) {
+        for (std::size_t i = 0; i < onScene.size() && i < seen.size(); ++i) {
+            if (onScene[i].Get() == marker.zombie.Get() && seen[i].distance < nearest) {
+                nearest = seen[i].distance;
+                direction = marker.direction;
+            }
+        }
+    }
+    return direction;
+}
+
+// A point off towards the marker, a third of the screen out, is dragged under the ring.
+// A view held by a limit cannot turn further: the hand gives the marker up for a while and fights
+// what it sees.
+void FightRunner::TurnToward(float direction, glm::vec2 ring, std::vector<engine::InputEvent>& events) {
+    if (ViewStuck()) {
+        _markersIgnoredUntil = Now() + kMarkerGiveUp;
+        return;
+    }
+    const float radians = glm::radians(direction);
+    const glm::vec2 way(std::cos(radians), std::sin(radians));
+    DragToward(ring + way * Screen().x * kMarkerReach, ring, events);
 }
 
 std::vector<Zombie> FightRunner::Look() const {
@@ -286,6 +331,20 @@ FightRunner::Status FightRunner::StepFight(std::vector<engine::InputEvent>& even
             PickNoise();
         }
     }
+    // An attacker the screen does not show, marked at its edge, comes before any zombie that does not
+    // attack: after a reaction time the view turns the way the marker points until it shows.
+    const bool chosenAttacks = _chosen && *_chosen < seen.size() && seen[*_chosen].attacking;
+    const std::optional<float> marker =
+        _target == Target::Attacker && !chosenAttacks ? UnseenAttacker(seen) : std::nullopt;
+    if (!marker || Now() < _markersIgnoredUntil) {
+        _markerSince = -1.0f;
+    } else {
+        _markerSince = _markerSince < 0.0f ? Now() : _markerSince;
+        if (Now() - _markerSince >= _parameters.reaction) {
+            TurnToward(*marker, *ring, events);
+            return Status::Running;
+        }
+    }
     if (!_chosen) {
         const bool anyAwake = std::any_of(seen.begin(), seen.end(), [](const Zombie& z) { return z.awake; });
         if (anyAwake) {
@@ -419,21 +478,30 @@ bool FightRunner::DragToward(glm::vec2 point, glm::vec2 ring, std::vector<engine
     return false;
 }
 
-void FightRunner::Scan(glm::vec2 ring, std::vector<engine::InputEvent>& events) {
+// True once the view has not turned for kScanStuck while the finger asks it to.
+bool FightRunner::ViewStuck() {
     const Tarnwick::CameraMover* rig = Rig();
     const glm::vec3 forward = rig != nullptr && rig->Camera ? rig->Camera->GetNode().Forward() : glm::vec3(0.0f);
     const glm::vec2 looking(forward.x, forward.z);
+    bool stuck = false;
     if (glm::distance(looking, _lastRingTarget) < 1e-4f) {
         if (_scanStuckSince < 0.0f) {
             _scanStuckSince = Now();
         } else if (Now() - _scanStuckSince > kScanStuck) {
-            _scanDirection = -_scanDirection;
+            stuck = true;
             _scanStuckSince = -1.0f;
         }
     } else {
         _scanStuckSince = -1.0f;
     }
     _lastRingTarget = looking;
+    return stuck;
+}
+
+void FightRunner::Scan(glm::vec2 ring, std::vector<engine::InputEvent>& events) {
+    if (ViewStuck()) {
+        _scanDirection = -_scanDirection;
+    }
     DragToward(ring + glm::vec2(_scanDirection * Screen().x * 0.25f, 0.0f), ring, events);
 }
 

@@ -83,6 +83,11 @@ private:
     bool InFight() const;
     std::vector<Tarnwick::ZombieView::Zombie> Look() const;
     std::optional<glm::vec2> Ring() const;
+    // The fight screen's edge marker of the nearest attacker it does not show: the direction on the
+    // screen it points to, in degrees (0 right, 90 up).
+    std::optional<float> UnseenAttacker(const std::vector<Tarnwick::ZombieView::Zombie>& seen) const;
+    // Turns the view the way an edge marker points.
+    void TurnToward(float direction, glm::vec2 ring, std::vector<engine::InputEvent>& events);
     const Tarnwick::CameraMover* Rig() const;
     std::optional<std::size_t> Choose(const std::vector<Tarnwick::ZombieView::Zombie>& seen, Target order) const;
     std::optional<glm::vec2> AimPoint(const Tarnwick::ZombieView::Zombie& zombie) const;
@@ -92,6 +97,7 @@ private:
     Status StepFight(std::vector<engine::InputEvent>& events);
     // Drags so that `point` on the screen comes under the ring; true once it is there.
     bool DragToward(glm::vec2 point, glm::vec2 ring, std::vector<engine::InputEvent>& events);
+    bool ViewStuck();
     // Looks for zombies out of view: sweeps the view from one limit to the other.
     void Scan(glm::vec2 ring, std::vector<engine::InputEvent>& events);
     void Press(glm::vec2 at, std::vector<engine::InputEvent>& events);
@@ -124,6 +130,9 @@ private:
     float _scanDirection = -1.0f;
     float _scanStuckSince = -1.0f;
     glm::vec2 _lastRingTarget{0.0f};
+    // Since when an edge marker has called for a turn (negative: none shows).
+    float _markerSince = -1.0f;
+    float _markersIgnoredUntil = -1.0f;
 
     // Liveness: the last time a zombie was hit, killed or came closer.
     float _progressAt = 0.0f;

@@ -6,12 +6,20 @@
 
 #include "app/FightRunner.h"
 #include "combat/CameraMover.h"
+#include "combat/EdgeMarkers.h"
 #include "combat/EnemyController.h"
+#include "combat/LevelDesignController.h"
 #include "combat/LoomCameraShake.h"
+#include "combat/PlayerCharacterContainer.h"
 #include "combat/ShootState.h"
+#include "combat/ShootingPanel.h"
+#include "combat/StageData.h"
 #include "combat/ZombieView.h"
 #include "core/GlobalStateMachine.h"
+#include "engine/math/Quaternions.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "screens/UIRootCanvas.h"
 #include "support/LobbyFixture.h"
 
 namespace zm::test {
@@ -80,6 +88,49 @@ TEST_F(FightRunnerTest, AFightWithNothingHappeningIsSoftLockedAfterThirtySeconds
     }
     EXPECT_EQ(status, FightRunner::Status::SoftLocked);
     EXPECT_NEAR(engine.GetTime().TimeSinceStart() - start, FightRunner::kSoftLockSeconds, 1.0f);
+}
+
+// A zombie hitting the character from left of the view, where the screen does not show it, while
+// another stands in plain sight and does not attack: the hand follows the edge marker, turns to the
+// attacker and kills it first.
+TEST_F(FightRunnerTest, AnAttackerOutOfSightIsTurnedToByItsMarkerAndKilledFirst) {
+    game->GetSM()->Enter<Tarnwick::ShootState>(true);
+    level->StopSpawn();
+    Frames(30);
+    const auto& group = level->Stages[0].EnemiesGroup.Enemies;
+    Tarnwick::EnemyController& attacker = *group[0];
+    Tarnwick::EnemyController& bystander = *group[1];
+    const engine::Node& stage = *level->Stages[0].EndRunPoint;
+    const glm::vec3 character = data->PlayerCharacter->GetNode().Position();
+    const auto around = [&](float yaw, float distance) {
+        const glm::vec3 way = engine::Quaternions::AngleAxis(yaw, glm::vec3(0, 1, 0)) * stage.Forward();
+        return character + glm::normalize(glm::vec3(way.x, 0.0f, way.z)) * distance;
+    };
+    for (Tarnwick::EnemyController* zombie : {&attacker, &bystander}) {
+        zombie->Activate();
+    }
+    Frames(40);
+    for (Tarnwick::EnemyController* zombie : {&attacker, &bystander}) {
+        zombie->SetMoving(false);
+        zombie->GetNode().GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    }
+    attacker.GetNode().SetPosition(around(-40.0f, 3.0f));
+    attacker.SetAttaking(true);
+    bystander.GetNode().SetPosition(around(0.0f, 7.0f));
+    Frames(2);
+    const Tarnwick::ShootingPanel& panel = game->GetUIRoot()->GetPanel<Tarnwick::ShootingPanel>();
+    ASSERT_EQ(panel.Markers()->Markers().size(), 1u) << "the attacker shows";
+
+    FightRunner hand(engine, {});
+    hand.Fight(15.0f);
+    FightRunner::Status status = FightRunner::Status::Running;
+    for (int frame = 0; frame < 15 * 60 && !attacker.IsKilled && !bystander.IsKilled &&
+                        status == FightRunner::Status::Running;
+         ++frame) {
+        status = Step(hand);
+    }
+    EXPECT_TRUE(attacker.IsKilled);
+    EXPECT_FALSE(bystander.IsKilled);
 }
 
 }  // namespace

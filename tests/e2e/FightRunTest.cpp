@@ -76,6 +76,60 @@ TEST(FightRunTest, ZombiesThatReachTheCharacterKillIt) {
     EXPECT_LT(SavedCoins(dir), 2 * kStageReward);
 }
 
+// Left alone in the first fight, a zombie comes round and hits the character from where the screen
+// does not show it: every blow flashes the edges red and pulses the phone, and a marker at the edge
+// points to it. `fight` then turns the way the marker points and kills that zombie before any other.
+TEST(FightRunTest, AnAttackerOutOfSightIsFeltAndMarkedAndTheFightHandTurnsToIt) {
+    TempDir dir;
+    const auto dumpAt = [&dir](int i) { return (dir.Path() / fmt::format("watch{}.json", i)).string(); };
+    std::string script = std::string(FightScript::kToTheFight) + "wait 6\n";
+    constexpr int kWatches = 30;
+    for (int i = 0; i < kWatches; ++i) {
+        script += fmt::format("wait 0.1\ndump {}\n", dumpAt(i));
+    }
+    // The fight in three spells of a second, to see which zombie falls first.
+    const auto foughtAt = [&dir](int i) { return (dir.Path() / fmt::format("fought{}.json", i)).string(); };
+    for (int i = 0; i < 3; ++i) {
+        script += fmt::format("fight 1\ndump {}\n", foughtAt(i));
+    }
+    const GameRun run = Play(script, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    int marked = -1;
+    bool flashed = false;
+    for (int i = 0; i < kWatches; ++i) {
+        const nlohmann::json watch = ReadJson(dumpAt(i));
+        flashed = flashed || watch["player"]["hitFlash"].get<float>() > 0.0f;
+        for (const auto& marker : watch["hud"]["edgeMarkers"]) {
+            marked = marker["enemy"].get<int>();
+            EXPECT_TRUE(watch["enemies"][marked]["attacking"].get<bool>()) << watch["enemies"][marked];
+        }
+    }
+    const nlohmann::json last = ReadJson(dumpAt(kWatches - 1));
+    EXPECT_TRUE(flashed);
+    EXPECT_LT(last["player"]["health"].get<float>(), last["player"]["maxHealth"].get<float>());
+    int pulses = 0;
+    for (const auto& call : last["haptics"]) {
+        pulses += call.value("amplitude", 0.0f) == 0.6f ? 1 : 0;
+    }
+    EXPECT_GT(pulses, 0) << "no blow was felt";
+    ASSERT_GE(marked, 0) << "no zombie hit the character out of sight";
+
+    for (int i = 0; i < 3; ++i) {
+        const nlohmann::json spell = ReadJson(foughtAt(i));
+        const nlohmann::json& enemies = spell["enemies"];
+        int killed = 0;
+        for (const auto& zombie : enemies) {
+            killed += zombie["killed"].get<bool>() ? 1 : 0;
+        }
+        if (killed > 0) {
+            EXPECT_TRUE(enemies[marked]["killed"].get<bool>()) << "another zombie fell first: " << enemies;
+            return;
+        }
+    }
+    ADD_FAILURE() << "nobody was killed in three seconds of fighting";
+}
+
 // `fight` plays levels 1, 2 and 5 from a save that holds the level's expected weapon and nothing
 // better, on three seeds, and wins each: it aims only from what the screen shows.
 // The merge boards the levels open between stages are closed with their play button.
