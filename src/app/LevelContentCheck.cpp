@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/CheckedNavMeshes.h"
 #include "combat/EnemyController.h"
 #include "combat/LevelDesignController.h"
 #include "engine/nav/NavGeometry.h"
@@ -95,7 +96,7 @@ void LevelContentCheck::CheckNavigation(const std::string& file, const engine::S
         _report.Error(file, "", fmt::format("{}: {}", name, problem));
         return;
     }
-    const engine::NavMeshBuildResult built = engine::NavMeshBuilder::Build(geometry, surface.Settings());
+    const engine::NavMeshBuildResult& built = CheckedNavMeshes::Build(geometry, surface.Settings());
     if (built.mesh == nullptr) {
         _report.Error(file, "", fmt::format("{}: no navigation mesh: {}", name, built.problem));
         return;
