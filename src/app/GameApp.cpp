@@ -21,6 +21,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/content/RuntimeContent.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Debugger.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StandardStreams.h"
 #include "engine/haptics/SdlHapticsDevice.h"
@@ -95,6 +96,11 @@ int GameApp::Main(int argc, char** argv) {
     if (parsed.options.checkContent) {
         return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR
                                                               : parsed.options.contentDir);
+    }
+    // A release build's assertions never trap, so a tracer cannot turn one into a death; a developer
+    // asks for the debugger's stop.
+    if (parsed.options.developer) {
+        engine::Debugger::SetBreaksEnabled(true);
     }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

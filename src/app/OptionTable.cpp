@@ -277,9 +277,12 @@ std::vector<OptionRow> MakeRows() {
                  "page the gallery does not have is exit status 2"},
         {.name = "--developer",
          .apply = &SetFlag<&O::developer>,
-         .help = "allow the developer aids (--stop-after-commit; in a window the keys\nspace, 1, e and F5)",
+         .help = "allow the developer aids (--stop-after-commit; in a window the keys\nspace, 1, e and F5; a "
+                 "failed assertion stops in an attached debugger)",
          .docs = "allow the developer aids that a player must not reach by accident (`--stop-after-commit`; in a "
-                 "window the developer keys space, `1`, `e` and F5, which headless runs and scripts always have)"},
+                 "window the developer keys space, `1`, `e` and F5, which headless runs and scripts always have; "
+                 "a failed assertion stops in an attached debugger, which a release build otherwise never asks "
+                 "for)"},
         {.name = "--stop-after-commit",
          .value = "N",
          .apply = &SetCount<&O::stopAfterCommit>,

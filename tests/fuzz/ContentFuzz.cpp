@@ -1,6 +1,8 @@
 // Mutates a copy of the content folder again and again and reads it the way --check-content does,
 // in process: every mutation must end in a report, never in an exception, an abort or a hang.
-//   content_fuzz [--seed N] [--count N] [--content DIR]
+//   content_fuzz [--seed N] [--count N] [--content DIR] [--accepted DIR]
+// With --accepted, every mutation the check accepts (no error) is kept as DIR/<n>/<its file>, so
+// that whole runs of the game can be played on it (tools/sanitizer_campaign.sh).
 // ctest runs a short fixed-seed pass; docs/content.md says how to run it long.
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ struct Settings {
     std::uint64_t seed = 1;
     long count = 300;
     fs::path content = fs::path(ZM_SOURCE_DIR) / "content";
+    fs::path accepted;
 };
 
 bool ParseArguments(int argc, char** argv, Settings& settings) {
@@ -40,6 +43,8 @@ bool ParseArguments(int argc, char** argv, Settings& settings) {
                 settings.count = std::stol(value);
             } else if (name == "--content") {
                 settings.content = value;
+            } else if (name == "--accepted") {
+                settings.accepted = value;
             } else {
                 return false;
             }
@@ -77,7 +82,7 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!ParseArguments(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: content_fuzz [--seed N] [--count N] [--content DIR]\n");
+        std::fprintf(stderr, "usage: content_fuzz [--seed N] [--count N] [--content DIR] [--accepted DIR]\n");
         return 2;
     }
     const fs::path work = fs::temp_directory_path() / fmt::format("zm-content-fuzz-{}-{}", settings.seed, ::getpid());
@@ -97,11 +102,18 @@ int main(int argc, char** argv) {
         const fs::path& file = files[static_cast<std::size_t>(random.Range(0, static_cast<int>(files.size())))];
         const std::string original = ReadText(work / file);
         std::string description;
-        WriteText(work / file, mutator.Mutate(original, description));
+        const std::string mutated = mutator.Mutate(original, description);
+        WriteText(work / file, mutated);
         try {
             app::GameContent content(work);
             content.LoadAll();
-            reportedErrors += content.Report().HasErrors() ? 1 : 0;
+            const bool refused = content.Report().HasErrors();
+            reportedErrors += refused ? 1 : 0;
+            if (!refused && !settings.accepted.empty()) {
+                const fs::path kept = settings.accepted / std::to_string(i) / file;
+                fs::create_directories(kept.parent_path());
+                WriteText(kept, mutated);
+            }
         } catch (const std::exception& error) {
             ++failures;
             std::fprintf(stderr, "content_fuzz: mutation %ld (seed %llu) of %s (%s) escaped: %s\n", i,

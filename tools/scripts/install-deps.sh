@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run, and only those missing.
 # Used by ./play.sh and ./test.sh; runs apt-get as root, else through sudo.
+#   install-deps.sh          what the build, the tests and the game need
+#   install-deps.sh --fuzz   and clang with its libFuzzer runtime (./test.sh --fuzz)
 set -euo pipefail
 
 PACKAGES=(
@@ -8,8 +10,11 @@ PACKAGES=(
   libsdl2-dev libgl-dev libgl1-mesa-dri libbullet-dev librecast-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth strace
 )
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do
