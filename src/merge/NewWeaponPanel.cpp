@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Tarnwick {
@@ -23,9 +24,16 @@ void NewWeaponPanel::DeclareFields(engine::FieldList<NewWeaponPanel>& fields) {
     fields.Add("_weaponIcon", &NewWeaponPanel::_weaponIcon).Required();
     fields.Add("_closeButton0", &NewWeaponPanel::_closeButton0).Required();
     fields.Add("_closeButton1", &NewWeaponPanel::_closeButton1).Required();
+    fields.Add("_weaponName", &NewWeaponPanel::_weaponName);
+    fields.Add("_weaponPellets", &NewWeaponPanel::_weaponPellets);
+    fields.Add("_damageCaption", &NewWeaponPanel::_damageCaption);
+    fields.Add("_pelletDamageCaption", &NewWeaponPanel::_pelletDamageCaption);
 }
 
 void NewWeaponPanel::Awake() {
+    if (const auto* rect = _weaponDamage ? _weaponDamage->GetNode().GetComponent<engine::RectTransform>() : nullptr) {
+        _damageAnchorRight = rect->AnchorMax().x;
+    }
     if (_closeButton0) {
         _close0 = _closeButton0->onClick.SubscribeScoped([this] { DeactivatePanel(); });
     }
@@ -72,6 +80,33 @@ void NewWeaponPanel::FillTexts(const WeaponData& weaponData) {
     if (_weaponIcon) {
         _weaponIcon->sprite = weaponData.Sprite;
     }
+    if (_weaponName) {
+        _weaponName->text = weaponData.DisplayName;
+    }
+    ShowPellets(weaponData.ShotFractionAmount);
+}
+
+// A shotgun's damage is per pellet: "7" reads as weaker than a pistol's 22 unless "×6" stands
+// beside it. The pellet count's box is authored in the right part of the damage's; while it shows,
+// the damage ends where it begins, right-aligned against it.
+void NewWeaponPanel::ShowPellets(int pellets) {
+    const bool shown = pellets > 1 && _weaponPellets;
+    if (_weaponPellets) {
+        _weaponPellets->text = fmt::format("\u00d7{0}", pellets);
+        _weaponPellets->GetNode().SetActive(shown);
+    }
+    SetActive(_damageCaption, !shown || !_pelletDamageCaption);
+    SetActive(_pelletDamageCaption, shown);
+    auto* damage = _weaponDamage ? _weaponDamage->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+    if (damage == nullptr) {
+        return;
+    }
+    _weaponDamage->alignment = shown ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter;
+    float right = _damageAnchorRight;
+    if (const auto* beside = shown ? _weaponPellets->GetNode().GetComponent<engine::RectTransform>() : nullptr) {
+        right = beside->AnchorMin().x;
+    }
+    damage->SetAnchors(damage->AnchorMin(), {right, damage->AnchorMax().y});
 }
 
 engine::Routine NewWeaponPanel::Opening(float startDelay) {

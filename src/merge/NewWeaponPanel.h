@@ -20,9 +20,9 @@ namespace Tarnwick {
 
 class WeaponData;
 
-// The popup that presents a weapon the player has just merged for the first time: its icon, number,
-// damage and speed. It scales in with an overshoot, blocks the board while it is involved, and
-// either close button closes it.
+// The popup that presents a weapon the player has just merged for the first time: its picture, its
+// name, number, damage (with the pellet count of a shotgun beside it) and speed. It scales in with
+// an overshoot, blocks the board while it is involved, and either close button closes it.
 class NewWeaponPanel : public engine::Component {
 public:
     static constexpr float kOpenDuration = 1.0f;
@@ -47,6 +47,7 @@ protected:
 
 private:
     void FillTexts(const WeaponData& weaponData);
+    void ShowPellets(int pellets);
     engine::Routine Opening(float startDelay);
     engine::Routine Closing();
     void SetActive(const engine::Handle<engine::Node>& node, bool active) const;
@@ -60,6 +61,14 @@ private:
     engine::Handle<engine::Text> _weaponDamage;
     engine::Handle<engine::Text> _weaponSpeed;
     engine::Handle<engine::Image> _weaponIcon;
+    // Optional: the name a player reads, the "×6" of a shotgun, and the damage captions shown
+    // without and with it.
+    engine::Handle<engine::Text> _weaponName;
+    engine::Handle<engine::Text> _weaponPellets;
+    engine::Handle<engine::Node> _damageCaption;
+    engine::Handle<engine::Node> _pelletDamageCaption;
+    // The damage box's authored right edge (its anchor), kept while the pellets take the row's right.
+    float _damageAnchorRight = 0.0f;
     engine::Handle<engine::Button> _closeButton0;
     engine::Handle<engine::Button> _closeButton1;
 

@@ -13,6 +13,8 @@
 #include "engine/content/RuntimeContent.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "merge/CellContainer.h"
 #include "merge/MergeFieldSaver.h"
 #include "merge/MergePanel.h"
@@ -200,6 +202,37 @@ TEST_F(MergeBoardTest, ThePopupShowsTheWeaponAndLetsGoOfTheBoardWhenClosed) {
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(body.Find("NewWeaponPanel/Panel/PanelTouchBlocker") != nullptr &&
                  body.Find("NewWeaponPanel/Panel/PanelTouchBlocker")->ActiveSelf());
+}
+
+// A shotgun's damage is per pellet, so the count stands beside it, under a caption that says so; the
+// next weapon without pellets takes the whole row back.
+TEST_F(MergeBoardTest, ThePopupNamesTheWeaponAndCountsAShotgunsPellets) {
+    Board();
+    panel->Enable();
+    NewWeaponPanel& popup = *panel->Popup();
+    engine::Node& body = panel->GetNode();
+    auto node = [&](const char* path) { return body.Find(std::string("NewWeaponPanel/Panel/") + path); };
+    auto text = [&](const char* path) { return node(path)->GetComponent<engine::Text>()->text; };
+    auto shown = [&](const char* path) { return node(path)->ActiveSelf(); };
+    const engine::RectTransform& damage = *node("Stats/WeaponDamage")->GetComponent<engine::RectTransform>();
+    const float fullRight = damage.AnchorMax().x;
+
+    popup.ActivatePanel(*configs->WeaponsDataContainer->GetWeaponData(WeaponType::SawedGun), 0.0f);
+    EXPECT_EQ(text("WeaponName"), "Sawed-off");
+    EXPECT_EQ(text("Stats/WeaponDamage"), "7");
+    EXPECT_EQ(text("Stats/WeaponPellets"), "\u00d76");
+    EXPECT_TRUE(shown("Stats/WeaponPellets"));
+    EXPECT_TRUE(shown("Stats/PelletDamageCaption"));
+    EXPECT_FALSE(shown("Stats/DamageCaption"));
+    EXPECT_EQ(damage.AnchorMax().x,
+              node("Stats/WeaponPellets")->GetComponent<engine::RectTransform>()->AnchorMin().x);
+
+    popup.ActivatePanel(*configs->WeaponsDataContainer->GetWeaponData(WeaponType::DEagle), 0.0f);
+    EXPECT_EQ(text("WeaponName"), "Desert Eagle");
+    EXPECT_FALSE(shown("Stats/WeaponPellets"));
+    EXPECT_FALSE(shown("Stats/PelletDamageCaption"));
+    EXPECT_TRUE(shown("Stats/DamageCaption"));
+    EXPECT_EQ(damage.AnchorMax().x, fullRight);
 }
 
 }  // namespace
