@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@ void Canvas::DeclareFields(FieldList<Canvas>& fields) {
     fields.Add("worldCamera", &Canvas::worldCamera);
     fields.Add("planeDistance", &Canvas::planeDistance);
     fields.Add("referenceResolution", &Canvas::referenceResolution);
+    fields.Add("scaleMode", &Canvas::scaleMode);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
     fields.Add("overrideSorting", &Canvas::overrideSorting);
@@ -93,10 +95,17 @@ float Canvas::ScaleFactor() const {
         referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
+    const glm::vec2 ratio = screen / referenceResolution;
+    switch (scaleMode) {
+        case CanvasScaleMode::Expand:
+            return std::min(ratio.x, ratio.y);
+        case CanvasScaleMode::Shrink:
+            return std::max(ratio.x, ratio.y);
+        case CanvasScaleMode::MatchWidthOrHeight:
+            break;
+    }
     // Blended in log space, so that a screen twice as wide and half as high scales by 1 at 0.5.
-    const float byWidth = std::log2(screen.x / referenceResolution.x);
-    const float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(Scalars::Lerp(byWidth, byHeight, matchWidthOrHeight));
+    return std::exp2(Scalars::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
 }
 
 glm::vec2 Canvas::Size() const {

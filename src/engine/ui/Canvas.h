@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/CanvasRenderMode.h"
+#include "engine/ui/CanvasScaleMode.h"
 
 namespace engine {
 
@@ -35,7 +36,9 @@ public:
     Handle<Camera> worldCamera;
     float planeDistance = 10.0f;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    // 0 scales the canvas with the screen's width, 1 with its height, between them a blend.
+    CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
+    // MatchWidthOrHeight only: 0 scales the canvas with the screen's width, 1 with its height,
+    // between them a blend.
     float matchWidthOrHeight = 0.0f;
     std::int32_t sortingOrder = 0;
     // Nested canvases only: draw at this canvas's own sortingOrder instead of in the root's order.

@@ -31,6 +31,7 @@ TEST_F(CanvasTest, TheScaleFollowsTheScreenAsMatchAsks) {
         glm::ivec2 screen;
         float match;
         float scale;
+        CanvasScaleMode mode = CanvasScaleMode::MatchWidthOrHeight;
     };
     const Case cases[] = {
         {{540, 960}, 0.0f, 0.5f},              // half the reference's width
@@ -38,11 +39,16 @@ TEST_F(CanvasTest, TheScaleFollowsTheScreenAsMatchAsks) {
         {{1080, 960}, 0.0f, 1.0f},             // wide screen, by width
         {{1080, 960}, 1.0f, 0.5f},             // by height
         {{1080, 960}, 0.5f, std::sqrt(0.5f)},  // halfway in log space
+        // Expand: the smaller ratio, so a tall phone gets 1080 x 2340 units and a tablet 1440 x 1920.
+        {{1080, 2340}, 0.5f, 1.0f, CanvasScaleMode::Expand},
+        {{768, 1024}, 0.5f, 1024.0f / 1920.0f, CanvasScaleMode::Expand},
+        {{1080, 2340}, 0.5f, 2340.0f / 1920.0f, CanvasScaleMode::Shrink},
     };
     Canvas& canvas = AddCanvas(nullptr);
     for (const Case& c : cases) {
         engine.GetInput().SetScreenSize(c.screen);
         canvas.matchWidthOrHeight = c.match;
+        canvas.scaleMode = c.mode;
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
         EXPECT_NEAR(canvas.Size().x * canvas.ScaleFactor(), static_cast<float>(c.screen.x), 1e-3f);
