@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDump.h"
 #include "framework/log/A.h"
 #include "screens/VibrationController.h"
 
@@ -49,7 +51,15 @@ void UIRootCanvas::Init(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, S
             }
             return panels;
         });
+        RegisterUiDump(*engine);
     }
+}
+
+// What a player sees of the interface, for layout checks: every button and text on the screen.
+void UIRootCanvas::RegisterUiDump(engine::Engine& engine) {
+    _uiDump = engine.DumpSections().Register("ui", [&engine] {
+        return engine::UiDump::Build(engine.Scenes(), engine.UiEvents(), engine.GetInput().ScreenSize());
+    });
 }
 
 void UIRootCanvas::CollectPanels() {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Camera;
+class Engine;
 }  // namespace engine
 
 namespace Tarnwick {
@@ -66,6 +67,7 @@ protected:
 
 private:
     void CollectPanels();
+    void RegisterUiDump(engine::Engine& engine);
     void EnableOnly(const std::type_info& type);
     UICanvasPanel& PanelOfType(const std::type_info& type) const;
     UICanvasPanel* FindPanelOfType(const std::type_info& type) const;
@@ -75,6 +77,7 @@ private:
     std::vector<PanelData> _uiPanels;
     std::unordered_map<std::type_index, engine::Handle<UICanvasPanel>> _panelsMap;
     engine::Subscription _panelsDump;
+    engine::Subscription _uiDump;
 };
 
 }  // namespace Tarnwick

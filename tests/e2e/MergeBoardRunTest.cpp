@@ -223,8 +223,8 @@ TEST(MergeBoardRunTest, MovesSwapsReturnsAndTheBinKeepTheBestWeapon) {
         "drag Cell9 DestroyButton\nwait 0.5\ndump refused\n"
         "drag Cell10 DestroyButton\nwait 0.5\ndump destroyed\n"
         // From cell 1 across cell 2 and off the board: the drop acts on cell 2, the last one entered.
-        "down 270 732\nframes 2\nmove 340 732\nframes 2\nmove 408 732\nframes 2\nmove 408 930\nframes 2\n"
-        "up 408 930\nwait 0.5\ndump across\n");
+        "down 270 575\nframes 2\nmove 332 575\nframes 2\nmove 395 575\nframes 2\nmove 395 700\nframes 2\n"
+        "up 395 700\nwait 0.5\ndump across\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto expect = [&](const char* dump, std::vector<std::pair<int, int>> filled) {
         std::vector<int> expected(kCells, kEmpty);
@@ -269,8 +269,8 @@ TEST(MergeBoardRunTest, TheBinTakesAGlockFromEveryCellAndRefusesTheBest) {
 TEST(MergeBoardRunTest, TheBinLightsUnderADraggedIcon) {
     MergeBoardRun game(BoardSave(Row({kGlock, kAK12})));
     GameRun run = game.Play(
-        // Cell 0 (132, 732 on the 540 x 960 screen) down across cells 3 and 6 to the bin (270, 100).
-        "down 132 732\nframes 2\nmove 132 588\nframes 2\nmove 132 444\nframes 2\nmove 270 100\nframes 3\n"
+        // Cell 0 (145, 575 on the 540 x 960 screen) down across cells 3 and 6 to the bin (270, 70).
+        "down 145 575\nframes 2\nmove 145 450\nframes 2\nmove 145 325\nframes 2\nmove 270 70\nframes 3\n"
         "dump over\nmove 20 200\nframes 3\ndump off\nup 20 200\nwait 0.5\ndump dropped\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(game.Board("over")["binHover"]);

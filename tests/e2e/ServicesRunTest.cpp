@@ -43,10 +43,10 @@ TEST_F(ServicesRunTest, TheDevelopersUpdateRunsTheBootstrapsHandlerOnceAndTheDum
     EXPECT_EQ(state["ads"]["delayBetweenInterstitials"], 20.0);
     EXPECT_EQ(state["ads"]["banner"]["shown"], true);
     EXPECT_EQ(state["screen"]["pixels"], (nlohmann::json{1080, 2340}));
-    // The screen root blends width and height: 2340 / sqrt(2340 / 1920) = 2119.6 units high, so
-    // 1080 pixels are 978.3 units, rounded up.
-    EXPECT_EQ(state["screen"]["width"], 979.0);
-    EXPECT_EQ(state["screen"]["height"], 2120.0);
+    // The screen root expands from 1080 x 1920 units: the narrower side sets the scale, so a
+    // 1080 x 2340 screen is 1080 x 2340 units.
+    EXPECT_EQ(state["screen"]["width"], 1080.0);
+    EXPECT_EQ(state["screen"]["height"], 2340.0);
     EXPECT_EQ(state["fps"]["critical"], 25.0);
     EXPECT_EQ(state["analytics"]["lines"], 1);
 

@@ -54,6 +54,12 @@ void PointerEventSystem::ElementsAt(const glm::vec2& screen, std::vector<Node*>&
     _raycaster.RaycastAll(_scenes, CanvasSearchVersion(), screen, _dragged.Get(), hits);
 }
 
+Node* PointerEventSystem::ClickTargetAt(const glm::vec2& screen) {
+    std::vector<Node*> hits;
+    ElementsAt(screen, hits);
+    return hits.empty() ? nullptr : ListenerFor(hits.front(), PointerEventKind::Click);
+}
+
 std::uint64_t PointerEventSystem::CanvasSearchVersion() const {
     // Both only grow, so their sum changes whenever either does.
     return _engine.HierarchyVersion() + _canvasChanges;

@@ -49,6 +49,9 @@ public:
 
     // Every raycast target under the screen point, topmost first (the dragged element left out).
     void ElementsAt(const glm::vec2& screen, std::vector<Node*>& hits);
+    // The node a press and release at the screen point would click, or null: the nearest element
+    // that takes clicks from the topmost raycast target up.
+    Node* ClickTargetAt(const glm::vec2& screen);
 
     // Called by a canvas that became active and enabled or stopped being so: the canvases are looked
     // for again before the next hit test.
