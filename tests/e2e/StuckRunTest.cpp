@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
               "more than one node: two siblings on the path share a name"},
         Fault{"MergeButtonFarBelowTheScreen",
               [](const TempDir& dir) {
-                  Replace(dir, "templates/ui/UIRootCanvas.json", R"("anchoredPosition": [320, 200])",
+                  Replace(dir, "templates/ui/UIRootCanvas.json", R"("anchoredPosition": [320, 140])",
                           R"("anchoredPosition": [320, -1e9])");
               },
               kCheck, 2,
