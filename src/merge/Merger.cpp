@@ -107,6 +107,10 @@ Merger::~Merger() = default;
 
 void Merger::Enabled() {
     _lastShowedWeaponPanel = _bestCurrentWeapon;
+    if (_pendingReveal == _bestCurrentWeapon) {
+        ActivateNewWeaponPanel(_bestCurrentWeapon);
+    }
+    _pendingReveal = WeaponType::None;
     _panel.ShowPlayTutorialFinger(false);
     _panel.SetFreePurchase(false);
     if (_gameConfigs.IsShowTutorial && _mainSB.displayLevelIndex == _gameConfigs.LevelOfMergeTutorial &&
@@ -343,7 +347,13 @@ void Merger::CreateOnCellNewLevelWeapon(CellContainer& cell, WeaponType oldWeapo
     }
     if (newWeapon == _bestCurrentWeapon && newWeapon != _lastShowedWeaponPanel) {
         _lastShowedWeaponPanel = newWeapon;
-        ActivateNewWeaponPanel(newWeapon);
+        // A merge that ends after FIGHT! was pressed keeps its reveal for the next board rather than
+        // holding the fight back.
+        if (_panel.IsShown()) {
+            ActivateNewWeaponPanel(newWeapon);
+        } else {
+            _pendingReveal = newWeapon;
+        }
     }
 }
 
@@ -402,6 +412,21 @@ bool Merger::IsKnownWeapon(int storedValue) const {
         return false;
     }
     return _gameConfigs.WeaponsDataContainer->GetWeaponData(static_cast<WeaponType>(storedValue)) != nullptr;
+}
+
+bool Merger::HasMergeablePair() const {
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        const WeaponType type = _cells[i]->WeaponType;
+        if (!_cells[i]->CurrentIcon || !_gameConfigs.WeaponsDataContainer->IsNotLastWeaponType(type)) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < _cells.size(); ++j) {
+            if (_cells[j]->CurrentIcon && _cells[j]->WeaponType == type) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Merger::IsFieldFull() const {

@@ -79,6 +79,9 @@ public:
     // The board is idle: no drag, no merge.
     bool IsCanAction() const;
     bool IsFirstCellEmpty() const override;
+    bool IsFull() const { return IsFieldFull(); }
+    // Two icons of one type that is not the last: a merge the player can make.
+    bool HasMergeablePair() const;
     bool IsCanDrag() const { return _isCanDrag; }
     bool IsTutorial() const { return _isTutorial; }
     // A stored cell value the weapon list has an entry for.
@@ -126,6 +129,8 @@ private:
     engine::Handle<engine::Node> _secondTutorialWeapon;
     WeaponType _bestCurrentWeapon = WeaponType::Glock_17;
     WeaponType _lastShowedWeaponPanel = WeaponType::Glock_17;
+    // A new best weapon merged while the board was already gone: revealed when it opens again.
+    WeaponType _pendingReveal = WeaponType::None;
     bool _isCanDrag = false;
     bool _isTutorial = false;
     bool _isCurrentlyPressing = false;

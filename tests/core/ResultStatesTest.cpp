@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/EnemyController.h"
 #include "core/GlobalStateMachine.h"
@@ -143,6 +144,47 @@ TEST_F(ResultStatesTest, TwoPressesOnTheButtonLoadTheLevelOnce) {
     EXPECT_EQ(game->GetLevelManager()->Loader()->scenesHistory.back(), "Level03") << "the same level again";
     EXPECT_FALSE(panel.GetNode().ActiveSelf()) << "the lobby replaced it";
 }
+
+struct AdviceCase {
+    const char* name;
+    std::vector<int> cells;  // weapon type numbers from cell 0
+    int coins;
+    const char* line;
+};
+
+class LoseAdviceTest : public BootedGameFixture, public ::testing::WithParamInterface<AdviceCase> {};
+
+// The defeat's advice is one the board that follows lets the player take.
+TEST_P(LoseAdviceTest, TheDefeatSaysWhatTheBoardAllows) {
+    const AdviceCase& advice = GetParam();
+    storage.SetInt("levelIndex", 2);
+    storage.SetInt("displayLevelIndex", 3);
+    storage.SetInt("isPassedTutorial", 1);
+    storage.SetInt("boughtWeapons", 1);  // the next weapon costs 10
+    storage.SetInt("coins", advice.coins);
+    for (std::size_t cell = 0; cell < advice.cells.size(); ++cell) {
+        storage.SetInt(std::to_string(cell) + "CELL_PREF", advice.cells[cell]);
+    }
+    Game& game = Boot();
+    ASSERT_TRUE(RunUntil("LobbyState"));
+    ASSERT_EQ(game.GetSM()->LoseLevel(), "");
+    Frames(static_cast<int>((game.gameConfigs->TimeBeforeLosePanel + 1.5f) / kFrame));
+    const LosePanel& panel = game.GetUIRoot()->GetPanel<LosePanel>();
+    ASSERT_TRUE(panel.GetNode().ActiveSelf());
+    for (const char* layer : {"Top/Message/Shadow", "Top/Message/Text"}) {
+        EXPECT_EQ(panel.GetNode().Find(layer)->GetComponent<engine::Text>()->text, advice.line) << layer;
+    }
+}
+
+constexpr const char* kMerge = "The horde got through.\nMerge stronger guns and retry!";
+constexpr const char* kBuy = "The horde got through.\nBuy guns, merge them and retry!";
+constexpr const char* kEarn = "Too few coins for a new gun.\nFight again to earn more!";
+INSTANTIATE_TEST_SUITE_P(Boards, LoseAdviceTest,
+                         ::testing::Values(AdviceCase{"APair", {4, 7, 4}, 0, kMerge},
+                                           AdviceCase{"CoinsForAGun", {7}, 10, kBuy},
+                                           AdviceCase{"TooFewCoins", {7}, 9, kEarn},
+                                           AdviceCase{"TwoOfTheLastType", {14, 14}, 0, kEarn}),
+                         [](const auto& board) { return std::string(board.param.name); });
 
 }  // namespace
 }  // namespace zm::test

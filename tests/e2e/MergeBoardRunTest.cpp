@@ -331,5 +331,21 @@ TEST(MergeBoardRunTest, TheTutorialGoesOnFromTheStepTheSavedBoardShows) {
     }
 }
 
+// FIGHT! pressed while a merge still runs: the merge completes during the fight, and its new best
+// weapon is revealed when the board opens next (here the board before the retry).
+TEST(MergeBoardRunTest, AMergeEndingInTheFightIsRevealedAtTheNextBoard) {
+    MergeBoardRun game(BoardSave({kMP5, kMP5}));
+    GameRun run = game.Play(
+        "drag Cell1 Cell0\ntap PlayButton\nuntil ShootState 5\nwait 0.5\ndump fight\n"
+        "lose-level\nuntil LoseState 5\nwait 5\ntap RestartButton\nuntil LobbyState 15\nwait 1.2\n"
+        "tap StartButton\nuntil MergeState 5\nwait 1.2\ndump again\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(game.Board("fight")["best"], kUZI);
+    EXPECT_EQ(game.Dump("fight")["player"]["weapon"], kUZI);
+    EXPECT_EQ(game.Board("fight")["popup"], false);
+    EXPECT_EQ(game.Board("again")["popup"]["name"], "UZI");
+    EXPECT_EQ(game.SavedCells(), Row({kUZI}));
+}
+
 }  // namespace
 }  // namespace zm::test
