@@ -142,8 +142,10 @@ void ShootState::Enter(bool isInstantlySetCameraPos) {
         }
     });
     if (const PrefabsContainer* prefabs = _gameConfigs.PrefabsContainer.Get()) {
-        if (auto limiter = GetEngine()->Content()->Instantiate(prefabs->EnemiesQueueLimiter, body->Position(),
-                                                               body->Rotation())) {
+        // Facing the stage, whichever way the run left the character.
+        const glm::quat facing = _defaultPlayerPoint ? _defaultPlayerPoint->Rotation() : body->Rotation();
+        if (auto limiter =
+                GetEngine()->Content()->Instantiate(prefabs->EnemiesQueueLimiter, body->Position(), facing)) {
             _enemiesQueueLimiter = &*limiter;
         }
     }

@@ -45,16 +45,17 @@ TEST(FightRunTest, DragsAndHoldsFightTheFirstLevelFromTheLobbyToItsWin) {
     const GameRun run = Play(Level(50, dir), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
+    // By the end of the second sweep the character runs on, or already fights the second stage.
     const nlohmann::json first = ReadJson(dir.Path() / "first.json");
-    EXPECT_EQ(first["state"], "CharacterRunState");
+    EXPECT_TRUE(first["state"] == "CharacterRunState" || first["state"] == "ShootState") << first["state"];
     EXPECT_EQ(first["level"]["stage"], 1);
     EXPECT_EQ(first["save"]["coins"], kStageReward);
-    EXPECT_GT(first["shoot"]["hits"].get<int>(), 0);
     for (const auto& zombie : first["enemies"]) {
         EXPECT_TRUE(zombie["stage"] == 1 || zombie["killed"].get<bool>()) << zombie.dump();
     }
     const nlohmann::json won = ReadJson(dir.Path() / "second.json");
     EXPECT_EQ(won["state"], "WinState");
+    EXPECT_GT(won["shoot"]["hits"].get<int>(), 0);
     EXPECT_EQ(won["wave"]["alive"], 0);
     EXPECT_FALSE(won["player"]["dead"].get<bool>());
     EXPECT_EQ(won["coins"]["onGround"], 0);

@@ -8,6 +8,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -54,6 +55,7 @@ void EngineComponents::Register(ComponentRegistry& registry) {
     registry.Register<TwoBoneIKConstraint>();
     registry.Register<NavMeshSurface>();
     registry.Register<NavMeshAgent>();
+    registry.Register<NavMeshObstacle>();
 }
 
 }  // namespace engine

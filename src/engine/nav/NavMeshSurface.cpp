@@ -5,6 +5,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"
@@ -60,9 +61,19 @@ void NavMeshSurface::CollectGeometry(NavGeometry& geometry) const {
         geometry.AddBox(node.LocalToWorld(), collider->center, collider->size,
                         walkableLayers.Contains(node.Layer()));
     }
+    if (Engine* engine = GetEngine()) {
+        for (const NavMeshObstacle* obstacle : engine->Navigation().Obstacles()) {
+            geometry.AddBox(obstacle->GetNode().LocalToWorld(), obstacle->center, obstacle->size, false);
+        }
+    }
 }
 
 void NavMeshSurface::Awake() {
+    Build();
+    GetEngine()->Navigation().SetRebuild(this, [this] { Build(); });
+}
+
+void NavMeshSurface::Build() {
     Stopwatch stopwatch;
     stopwatch.Restart();
     NavGeometry geometry;

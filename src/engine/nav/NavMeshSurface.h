@@ -28,8 +28,10 @@ public:
     void Validate(const JsonReader& source) const;
 
     NavMeshBuildSettings Settings() const;
-    // The level geometry as the build sees it.
+    // The level geometry as the build sees it, with the enabled obstacles (NavMeshObstacle).
     void CollectGeometry(NavGeometry& geometry) const;
+    // Builds the mesh from the geometry as it is now and hands it to the navigation.
+    void Build();
 
 protected:
     void Awake() override;

@@ -137,6 +137,45 @@ void NavigationWorld::ClearMesh(const void* owner) {
     if (owner == _meshOwner) {
         SetMesh(nullptr, nullptr);
     }
+    if (owner == _rebuildOwner) {
+        _rebuild = nullptr;
+        _rebuildOwner = nullptr;
+    }
+}
+
+void NavigationWorld::SetRebuild(const void* owner, std::function<void()> rebuild) {
+    _rebuildOwner = owner;
+    _rebuild = std::move(rebuild);
+}
+
+void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(_obstacles.begin(), _obstacles.end(), &obstacle) == _obstacles.end()) {
+        _obstacles.push_back(&obstacle);
+        _rebuildPending = true;
+    }
+}
+
+void NavigationWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
+    const auto found = std::find(_obstacles.begin(), _obstacles.end(), &obstacle);
+    if (found != _obstacles.end()) {
+        _obstacles.erase(found);
+        _rebuildPending = true;
+    }
+}
+
+bool NavigationWorld::IsOnMesh(const glm::vec3& point, float tolerance) const {
+    if (_query == nullptr || _crowd == nullptr) {
+        return false;
+    }
+    const float p[3] = {point.x, point.y, point.z};
+    const float extents[3] = {tolerance, kMaxAgentRadius * 1.5f, tolerance};
+    dtPolyRef polygon = 0;
+    float nearest[3];
+    if (dtStatusFailed(_query->findNearestPoly(p, extents, _crowd->getFilter(0), &polygon, nearest)) ||
+        polygon == 0) {
+        return false;
+    }
+    return Distance2D(point, ToVec(nearest)) <= tolerance;
 }
 
 glm::vec3 NavigationWorld::PlacementHalfExtents() {
@@ -467,6 +506,10 @@ glm::vec3 NavigationWorld::Velocity(const NavMeshAgent& agent) const {
 }
 
 void NavigationWorld::Update(float deltaTime) {
+    if (_rebuildPending && _rebuild) {
+        _rebuildPending = false;
+        _rebuild();
+    }
     if (_crowd == nullptr || deltaTime <= 0.0f) {
         return;
     }

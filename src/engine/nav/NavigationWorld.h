@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 
 class NavMesh;
 class NavMeshAgent;
+class NavMeshObstacle;
 
 // How the navigation mesh of the scene loaded last came about.
 struct NavMeshBuildReport {
@@ -53,6 +55,14 @@ public:
     const std::optional<NavMeshBuildReport>& LastBuild() const { return _lastBuild; }
 
     std::size_t AgentCount() const { return _agents.size(); }
+    // The surface that gave the mesh builds it again (obstacles came or went) before the next step.
+    void SetRebuild(const void* owner, std::function<void()> rebuild);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    const std::vector<NavMeshObstacle*>& Obstacles() const { return _obstacles; }
+    // Whether an agent could stand at the point: the mesh lies under it, within `tolerance` across
+    // and an agent's height up or down.
+    bool IsOnMesh(const glm::vec3& point, float tolerance = 0.05f) const;
     void Update(float deltaTime);
     // The dump's `nav` section.
     nlohmann::ordered_json DumpJson() const;
@@ -100,6 +110,10 @@ private:
     std::unique_ptr<dtNavMeshQuery, CrowdDeleter> _query;
     std::unique_ptr<dtCrowd, CrowdDeleter> _crowd;
     std::optional<NavMeshBuildReport> _lastBuild;
+    std::vector<NavMeshObstacle*> _obstacles;
+    std::function<void()> _rebuild;
+    const void* _rebuildOwner = nullptr;
+    bool _rebuildPending = false;
     // Enabled agents in the order they were enabled: the order they step in.
     std::vector<NavMeshAgent*> _agents;
 };
