@@ -211,7 +211,7 @@ TEST(MergeBoardRunTest, MergesRevealANewBestOncePerVisitAndNeverPastTheLastType)
 }
 
 TEST(MergeBoardRunTest, MovesSwapsReturnsAndTheBinKeepTheBestWeapon) {
-    // The bin sits below cell 10; cells 9 and 10 reach it without crossing another cell.
+    // The bin sits below cell 10.
     std::vector<int> cells = Row({kGlock, kDEagle});
     cells[9] = kAK12;
     cells[10] = kP90;

@@ -163,18 +163,21 @@ protected:
         ASSERT_EQ(first.exitCode, 0) << first.output;
         nlohmann::json dump = ReadJson(opened);
         if (dump["state"] == "MergeState") {
-            const std::string tutorial =
-                dump["board"]["tutorial"].get<bool>()
-                    ? "tap BuyButton\nwait 0.5\ndrag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\n"
-                    : "";
+            // The tutorial goes on from the step the save shows: the purchase only while it is due.
+            const bool tutorial = dump["board"]["tutorial"].get<bool>();
+            const bool purchaseDue = tutorial && !dump["board"]["canDrag"].get<bool>();
+            const std::string purchase = purchaseDue ? "tap BuyButton\nwait 0.5\n" : "";
+            const std::string steps =
+                tutorial ? purchase + "drag Cell1 Cell0 0.4\nwait 1.5\ntap CloseButton0\nwait 0.7\n" : "";
             const fs::path fight = data / "fight.json";
-            GameRun second = Play(data, lobby + tutorial + "tap PlayButton\nuntil ShootState 10\n" +
+            GameRun second = Play(data, lobby + steps + "tap PlayButton\nuntil ShootState 10\n" +
                                             fmt::format("dump {}\n", fight.string()));
             ASSERT_EQ(second.exitCode, 0) << second.output;
             dump = ReadJson(fight);
         }
         EXPECT_EQ(dump["state"], "ShootState");
         const Prefs after = ReadPrefs(data / "save.db");
+        EXPECT_EQ(Get(after, "isPassedTutorial"), 1) << "the tutorial is finished";
         EXPECT_LE(BoardValue(after), Get(after, "boughtWeapons") + 1);
     }
 
