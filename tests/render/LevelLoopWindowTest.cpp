@@ -1,6 +1,7 @@
 // The first level fought and won in a real window (ctest runs this binary under xvfb-run -a): the
-// finger's drags and holds go through the window's input while the renderer draws every frame, and
-// the victory screen's button, tapped the same way, loads the second level.
+// script's fight hand plays it, its finger's presses and drags going through the window's input
+// while the renderer draws every frame, and the victory screen's button, tapped the same way, loads
+// the second level.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,8 +19,8 @@ namespace {
 TEST(LevelLoopWindowTest, TheFirstLevelIsWonThroughTheWindowAndTheSecondLoads) {
     const auto dir = zm::test::CurrentTestDataDir();
     const auto script = dir / "loop.txt";
-    std::ofstream(script) << zm::test::FightScript::FirstLevel(50)
-                          << "until WinState 30\nwait 1.6\ntap NextLevelButton\nuntil LobbyState 15\nwait 1.2\n";
+    std::ofstream(script) << zm::test::FightScript::kToTheFight
+                          << "fight\nuntil WinState 1\nwait 1.6\ntap NextLevelButton\nuntil LobbyState 15\nwait 1.2\n";
     const auto dump = dir / "state.json";
     const zm::test::GameRun run = zm::test::RunGame({"--content", ZM_SOURCE_DIR "/content", "--data-dir", dir.string(),
                                                      "--dt", "0.0166667", "--verbosity", "Errors", "--script",
