@@ -12,6 +12,7 @@
 #include "app/FrameGuard.h"
 #include "app/GameContent.h"
 #include "app/LevelContentCheck.h"
+#include "app/PlayCheck.h"
 #include "app/ScriptCommandTable.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -94,8 +95,8 @@ int GameApp::Main(int argc, char** argv) {
         return kExitDone;
     }
     if (parsed.options.checkContent) {
-        return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR
-                                                              : parsed.options.contentDir);
+        return CheckContent(parsed.options.contentDir.empty() ? ZM_DEFAULT_CONTENT_DIR : parsed.options.contentDir,
+                            parsed.options.play);
     }
     // A release build's assertions never trap, so a tracer cannot turn one into a death; a developer
     // asks for the debugger's stop.
@@ -262,7 +263,7 @@ bool GameApp::OpenStorage() {
     return true;
 }
 
-int GameApp::CheckContent(const std::string& contentDirectory) {
+int GameApp::CheckContent(const std::string& contentDirectory, bool play) {
     if (std::string problem = GameContent::CheckFolder(contentDirectory); !problem.empty()) {
         PrintError(problem);
         return kExitBadInput;
@@ -280,7 +281,21 @@ int GameApp::CheckContent(const std::string& contentDirectory) {
     std::printf("%s: %d error(s), %d warning(s) in %s (%d templates, %d scenes)\n", kProgram.data(),
                 report.ErrorCount(), report.WarningCount(), contentDirectory.c_str(), content.TemplateCount(),
                 content.SceneCount());
-    return report.HasErrors() ? kExitBadInput : kExitDone;
+    if (report.HasErrors()) {
+        return kExitBadInput;
+    }
+    if (play) {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) {
+            PrintError("--play: cannot find the program to run the levels with: " + error.message());
+            return kExitBadInput;
+        }
+        const int stuck = PlayCheck(program, std::filesystem::absolute(contentDirectory)).Run(content);
+        std::printf("%s: %d level(s) that cannot be won or lost\n", kProgram.data(), stuck);
+        return stuck > 0 ? kExitBadInput : kExitDone;
+    }
+    return kExitDone;
 }
 
 bool GameApp::LoadContent() {

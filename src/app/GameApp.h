@@ -46,7 +46,8 @@ public:
 
     static int Main(int argc, char** argv);
     // Reads and checks every content file; prints the problems; 0 when there is no error, else 2.
-    static int CheckContent(const std::string& contentDirectory);
+    // With `play`, content without errors is then played level by level (PlayCheck).
+    static int CheckContent(const std::string& contentDirectory, bool play = false);
 
     explicit GameApp(Options options);
     ~GameApp();

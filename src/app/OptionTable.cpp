@@ -133,6 +133,12 @@ bool SetGalleryPage(const std::string& value, Options& options) {
     return true;
 }
 
+std::string CheckPlayNeedsCheck(const Options& options) {
+    return options.play && !options.checkContent ? "option --play plays the levels for --check-content: it needs "
+                                                   "--check-content"
+                                                 : std::string();
+}
+
 std::string CheckStopNeedsDeveloper(const Options& options) {
     if (options.stopAfterCommit && !options.developer) {
         return "option --stop-after-commit is a developer aid: it needs --developer";
@@ -165,6 +171,15 @@ std::vector<OptionRow> MakeRows() {
          .help = "read every content file, template and scene, print every problem,\nexit 2 if there is an error",
          .docs = "read every content file, template and scene, print every problem and exit: 2 if there is an "
                  "error, else 0"},
+        {.name = "--play",
+         .apply = &SetFlag<&O::play>,
+         .help = "with --check-content: also play every level headless with the fight hand\nand name any "
+                 "that cannot be won or lost",
+         .docs = "with `--check-content`: when the content checks clean, also play every level of the list once, "
+                 "headless, with the fight hand (`fight`) from a save at that level with its expected weapon, "
+                 "and name every level that ends neither won nor lost (the fight stalls for 30 s, or no end "
+                 "within 600 s of game time); exit status 2 if there is one",
+         .check = &CheckPlayNeedsCheck},
         {.name = "--headless",
          .apply = &SetFlag<&O::headless>,
          .help = "no window; a fixed frame time, so runs repeat exactly",

@@ -13,6 +13,8 @@ struct Options {
     bool help = false;
     bool helpScript = false;
     bool checkContent = false;
+    // With checkContent: also play every level once (PlayCheck).
+    bool play = false;
     bool headless = false;
     float frameTime = 1.0f / 60.0f;
     // --dt was given: in a window too, frames then last exactly frameTime and run unpaced.

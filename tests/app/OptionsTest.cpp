@@ -46,6 +46,7 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--script", ""}, "option --script: the value is empty"},
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
+        {{"--play"}, "option --play plays the levels for --check-content: it needs --check-content"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Options::Parse(c.arguments).error, c.error);

@@ -22,6 +22,15 @@ TEST(ContentCheckTest, ShippedContentChecksClean) {
     EXPECT_NE(run.output.find(" 0 error(s)"), std::string::npos) << run.output;
 }
 
+// Every shipped level ends, won or lost, when the fight hand plays it.
+TEST(ContentCheckTest, EveryShippedLevelCanBeWonOrLost) {
+    GameRun run =
+        RunGame({"--check-content", "--play", "--content", (fs::path(ZM_SOURCE_DIR) / "content").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zombie-merge: 0 level(s) that cannot be won or lost"), std::string::npos)
+        << run.output;
+}
+
 // Each case breaks one file of a copy of the shipped content: the first `find` is replaced, and with
 // `andNumber` the number right after it too.
 struct Breakage {

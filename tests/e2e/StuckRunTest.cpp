@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 // How a row runs the program. "{game}", "{content}" and "{data}" stand for the binary, the content
 // copy and the data directory.
 constexpr const char* kCheck = "{game} --check-content --content {content}";
+constexpr const char* kPlay = "{game} --check-content --play --content {content}";
 constexpr const char* kStart = "{game} --headless --frames 30 --content {content} --data-dir {data}";
 
 struct Fault {
@@ -199,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
               kCheck, 2,
               "content/templates/ui/UIRootCanvas.json: node \"UIRootCanvas/MergePanel/Bottom/PlayButton\": the "
               "button's centre (320, -1e+09) lies off the 1080 x 1920 screen: no finger can press it"},
+        // Played: a wave that waits 30 years is refused by the check before any level is played; one
+        // that waits longer than the fight's patience is named by the play.
+        Fault{"PlayedSpawnDelayOfThirtyYears",
+              [](const TempDir& dir) {
+                  Replace(dir, "scenes/levels/Level01.json", R"("SpawnDelay": 1.6)", R"("SpawnDelay": 1e9)");
+              },
+              kPlay, 2,
+              "content/scenes/levels/Level01.json: nodes[0].components[0].fields.Stages[0].EnemiesGroup.SpawnDelay: "
+              "1e+09 is outside 0 to 60 seconds"},
+        Fault{"PlayedSpawnDelayBeyondTheFightsPatience",
+              [](const TempDir& dir) {
+                  Replace(dir, "scenes/levels/Level01.json", R"("SpawnDelay": 1.6)", R"("SpawnDelay": 50)");
+              },
+              kPlay, 2,
+              "content/scenes/levels/Level01.json: Level01 cannot be won or lost: fight: soft-locked: no zombie was "
+              "hit, killed or came closer for 30 s of game time"},
         // Once an uncaught std::bad_alloc.
         Fault{"MultiplyingTemplates", WriteMultiplyingTemplates, kCheck, 2,
               "content/templates/mul/M4.json: nodes[0].children[9].template: the file would hold more than 100000 "
