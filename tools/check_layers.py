@@ -20,7 +20,7 @@ import sys
 # The engine's folders, lowest first: each may include the ones before it.
 ENGINE_ORDER = [
     "math", "input", "platform", "events", "automation", "storage", "scene", "time", "haptics", "tween", "content",
-    "runtime",
+    "runtime", "audio",
     "physics", "nav", "anim", "fx", "render", "ui", "components", "window",
 ]
 ENGINE = {f"engine/{folder}" for folder in ENGINE_ORDER}
@@ -31,16 +31,19 @@ LEAVES = {"core/statemachine", "core/flow"}
 BASE = ENGINE | {"framework"}
 # Which units each game unit may include besides itself. Only core (the flow) sits above merge and
 # combat.
+# sound/ (the game's sound facade) builds on the engine alone, so every game folder may play sounds.
+SOUND = {"sound"}
 GAME_ALLOWED = {
     "core/statemachine": BASE,
     "core/flow": BASE | {"core/statemachine"},
-    "persistence": BASE | LEAVES,
-    "data": BASE | LEAVES | {"persistence"},
-    "services": BASE | LEAVES | {"persistence"},
-    "screens": BASE | LEAVES | {"persistence", "data"},
-    "merge": BASE | LEAVES | {"persistence", "data", "screens"},
-    "combat": BASE | LEAVES | {"persistence", "data", "screens", "merge"},
-    "core": BASE | LEAVES | {"persistence", "data", "services", "screens", "merge", "combat"},
+    "sound": BASE,
+    "persistence": BASE | LEAVES | SOUND,
+    "data": BASE | LEAVES | SOUND | {"persistence"},
+    "services": BASE | LEAVES | SOUND | {"persistence"},
+    "screens": BASE | LEAVES | SOUND | {"persistence", "data"},
+    "merge": BASE | LEAVES | SOUND | {"persistence", "data", "screens"},
+    "combat": BASE | LEAVES | SOUND | {"persistence", "data", "screens", "merge"},
+    "core": BASE | LEAVES | SOUND | {"persistence", "data", "services", "screens", "merge", "combat"},
 }
 GAME = set(GAME_ALLOWED)
 

@@ -19,13 +19,14 @@
 #include "app/WeaponPictures.h"
 #include "app/gallery/Gallery.h"
 #include "core/Game.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/RuntimeContent.h"
+#include "engine/haptics/SdlHapticsDevice.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Debugger.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StandardStreams.h"
-#include "engine/haptics/SdlHapticsDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
@@ -40,6 +41,7 @@
 #include "persistence/LevelsPreset.h"
 #include "services/AdSdkKey.h"
 #include "services/PublisherSdk.h"
+#include "sound/GameSound.h"
 
 #ifndef ZM_DEFAULT_CONTENT_DIR
 #define ZM_DEFAULT_CONTENT_DIR "content"
@@ -325,6 +327,8 @@ void GameApp::CreateEngine() {
     _runtimeContent = std::make_unique<engine::RuntimeContent>(_engine->Scenes(), _content->Templates(),
                                                                _content->Data().Records());
     _engine->SetContent(_runtimeContent.get());
+    _audio = std::make_unique<engine::AudioSystem>(*_engine, _content->Sounds());
+    Tarnwick::GameSound::Bind(_audio.get());
     _engine->GetInput().SetScreenSize(_options.screen);
     _engine->ApplicationPause().Subscribe([this](bool paused) {
         if (paused && _storage) {
@@ -416,8 +420,18 @@ bool GameApp::OpenWindow() {
         Loom::A::Log("Haptics through the " + _haptics->Description(), "[GameApp]");
         _engine->GetHaptics().SetDevice(_haptics.get());
     }
+    OpenAudio();
     _engine->AddPhaseHook(engine::FramePhase::Render, [this] { DrawFrame(); });
     return true;
+}
+
+// Only a window plays sound; without a device the game goes on silent, keeping the same books.
+void GameApp::OpenAudio() {
+    if (std::string problem = _audio->OpenDevice(); !problem.empty()) {
+        Loom::A::Warning("No sound: " + problem, "[GameApp]");
+        return;
+    }
+    Loom::A::Log("Sound through " + _audio->DeviceName(), "[GameApp]");
 }
 
 bool GameApp::CreateRenderer() {
@@ -566,6 +580,8 @@ void GameApp::OnApplicationPause(bool paused) {
 void GameApp::Shutdown() {
     if (_engine) {
         _engine->Shutdown();
+        Tarnwick::GameSound::Release(_audio.get());
+        _audio.reset();
         _engine.reset();
         _game = nullptr;
         Loom::Core::LoomEngine::Reset();

@@ -12,6 +12,7 @@
 #include "engine/platform/TerminalLogSink.h"
 
 namespace engine {
+class AudioSystem;
 class Engine;
 class GlRenderer;
 class KeyValueStore;
@@ -77,6 +78,7 @@ private:
     // run goes on headless. False only for what must stop the program (no font, broken sprites).
     bool OpenWindow();
     bool CreateRenderer();
+    void OpenAudio();
     void DrawFrame();
     bool WriteScreenshot() const;
     void RunLoop();
@@ -99,6 +101,8 @@ private:
     // Before the engine: objects released when the engine shuts down may still ask for content.
     std::unique_ptr<engine::RuntimeContent> _runtimeContent;
     std::unique_ptr<engine::Engine> _engine;
+    // Plugs into the engine's frame; goes before the engine does, after the scenes were released.
+    std::unique_ptr<engine::AudioSystem> _audio;
     std::unique_ptr<engine::SdlWindow> _window;
     std::unique_ptr<engine::GlRenderer> _renderer;
     std::unique_ptr<engine::SdlInputBackend> _windowInput;

@@ -29,6 +29,7 @@
 #include "screens/SaveProblemLine.h"
 #include "screens/LobbyPanel.h"
 #include "screens/PausePanel.h"
+#include "screens/SettingsToggles.h"
 #include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
 #include "services/DecisionA.h"
@@ -42,6 +43,7 @@ namespace Tarnwick {
 void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
     registry.Register<LevelManager>();
+    registry.Register<SettingsToggles>();
     registry.Register<LevelLoader>();
     registry.Register<ResizeScreenHandler>();
     registry.Register<LevelDesignController>();

@@ -1,11 +1,16 @@
 #include "app/GameContent.h"
 
+#include <fmt/format.h>
+
 #include "app/GameComponents.h"
 #include "app/LevelContentCheck.h"
 #include "app/ScreenButtonsCheck.h"
 #include "app/TemplateRootCheck.h"
+#include "data/GameConfigs.h"
+#include "data/WeaponsDataContainer.h"
 #include "engine/components/EngineComponents.h"
 #include "persistence/LevelsPreset.h"
+#include "sound/SoundIds.h"
 
 namespace app {
 
@@ -42,13 +47,15 @@ void GameContent::LoadAll() {
         ++_templateCount;
     }
     TemplateRootCheck::Check(_data->Records(), *_templates, _report);
+    _sounds.Load(_root, _report);
+    CheckSoundNames();
     if (!_root.Exists(kBootScene)) {
         _report.Error(std::string(kBootScene), "", "file not found");
     }
     // Every other file must at least be readable JSON (sprites, settings, layouts).
     for (const std::string& path : _root.ListFiles("", ".json")) {
         if (!path.starts_with("configs/") && !path.starts_with("templates/") &&
-            !path.starts_with("scenes/")) {
+            !path.starts_with("scenes/") && path != engine::SoundBank::kPath) {
             _root.ReadJson(path, _report);
         }
     }
@@ -64,6 +71,39 @@ void GameContent::LoadAll() {
             _bootScene = std::move(scene);
         } else if (path.starts_with(LevelsPreset::kLevelsFolder)) {
             check.CheckLevelScene(path, scene);
+        }
+    }
+}
+
+}  // namespace app
+
+namespace app {
+
+void GameContent::CheckSoundNames() {
+    if (!_root.Exists(engine::SoundBank::kPath)) {
+        return;
+    }
+    const std::string file(engine::SoundBank::kPath);
+    for (std::string_view name : Tarnwick::SoundIds::kSounds) {
+        if (_sounds.FindSound(name) == nullptr) {
+            _report.Error(file, "sounds", fmt::format("the game plays \"{}\", which is not defined here", name));
+        }
+    }
+    for (std::string_view name : Tarnwick::SoundIds::kMusic) {
+        if (_sounds.FindMusic(name) == nullptr) {
+            _report.Error(file, "music", fmt::format("the game plays the music \"{}\", which is not defined here", name));
+        }
+    }
+    const auto* weapons = _data->Configs().WeaponsDataContainer.Get();
+    if (weapons == nullptr) {
+        return;
+    }
+    for (const Tarnwick::WeaponData& weapon : weapons->Weapons()) {
+        for (const std::string* name : {&weapon.ShotSound, &weapon.AfterShotSound}) {
+            if (!name->empty() && _sounds.FindSound(*name) == nullptr) {
+                _report.Error(file, "sounds",
+                              fmt::format("the weapon {} plays \"{}\", which is not defined here", weapon.Name(), *name));
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReport.h"
 #include "engine/content/ContentRoot.h"
@@ -46,10 +47,16 @@ public:
     // The boot scene's trees, read by LoadAll; taking them leaves none.
     engine::SceneFile TakeBootScene() { return std::move(_bootScene); }
 
+    // Every sound and piece of music, decoded once; the audio system plays from it.
+    const engine::SoundBank& Sounds() const { return _sounds; }
+
     int TemplateCount() const { return _templateCount; }
     int SceneCount() const { return _sceneCount; }
 
 private:
+    // Every name the game plays (SoundIds, each weapon's shot) must be defined in the sound file.
+    void CheckSoundNames();
+
     engine::ContentRoot _root;
     engine::ContentReport _report;
     engine::LayerNames _layers;
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::unique_ptr<engine::SceneLoader> _sceneLoader;
     engine::SceneFile _bootScene;
+    engine::SoundBank _sounds;
     int _templateCount = 0;
     int _sceneCount = 0;
 };

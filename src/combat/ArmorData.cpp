@@ -9,6 +9,8 @@
 #include "engine/runtime/Engine.h"
 #include "framework/core/LoomDelayed.h"
 #include "framework/log/A.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -56,6 +58,7 @@ bool ArmorData::DealDamage(float damage, BodyPart bodyPart) {
         return true;
     }
     worn = false;
+    GameSound::PlayAt(SoundIds::ArmorClank, GetNode().Position());
     const ArmorSet* set = _armorSet.Get();
     if (set != nullptr) {
         BreakPiece(torso ? _oldTorsoArmor.Get() : _oldHeadArmor.Get(),

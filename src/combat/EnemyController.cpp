@@ -39,10 +39,15 @@
 #include "persistence/SaveBox.h"
 #include "screens/UIRootCanvas.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
 namespace {
+
+// Seconds between a walking zombie's groans, least and most.
+constexpr glm::vec2 kGroanInterval{2.5f, 6.0f};
 
 constexpr std::string_view kSender = "[EnemyController]";
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
@@ -324,6 +329,8 @@ void EnemyController::Activate() {
     SetMoving(true);
     _closeFade.Collect(GetNode());  // the skin and its armour are in place by now
     ShowAppearing();
+    GameSound::PlayAt(SoundIds::ZombieIdle, GetNode().Position());
+    _groanTimer = GameSound::RandomRange(kGroanInterval.x, kGroanInterval.y);
     engine::Handle<EnemyController> self(this);
     Loom::LoomDelayed::Call(kActivationDelay, [self] {
         if (self) {
@@ -415,6 +422,7 @@ void EnemyController::Update() {
     }
     // The frame that stops the walk only starts the attack: the first blow comes on the next one.
     if (_isMoving) {
+        UpdateGroan(GetEngine()->GetTime().DeltaTime());
         UpdateWalking();
         return;
     }
@@ -429,6 +437,16 @@ void EnemyController::FadeNearTheCamera() {
     if (rig != nullptr && rig->Camera) {
         _closeFade.Update(rig->Camera->GetNode().Position());
     }
+}
+
+// A walking zombie groans now and then, at its own random pace, so a crowd is heard as many.
+void EnemyController::UpdateGroan(float deltaTime) {
+    _groanTimer -= deltaTime;
+    if (_groanTimer > 0.0f) {
+        return;
+    }
+    _groanTimer = GameSound::RandomRange(kGroanInterval.x, kGroanInterval.y);
+    GameSound::PlayAt(SoundIds::ZombieWalk, GetNode().Position());
 }
 
 void EnemyController::UpdateWalking() {
@@ -457,6 +475,7 @@ void EnemyController::UpdateAttacking(float deltaTime) {
 }
 
 void EnemyController::PlayAttack() {
+    GameSound::PlayAt(SoundIds::ZombieAttack, GetNode().Position());
     if (_animator) {
         _animator->SetFloat(kAttackRandom, static_cast<float>(engine::Random::Shared().Range(0, 2)));
         _animator->SetTrigger(kAttackTrigger);
@@ -481,6 +500,7 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
         ShowDamageNumber(value, hitPoint);
     }
     _health -= value;
+    PlayHitSound(absorbed, hitPoint, bodyPart);
     if (absorbed) {
         SetHealthbar(_healthbar && _healthbar->GetNode().ActiveSelf(), _health / _defaultHealth);
         return false;
@@ -492,6 +512,14 @@ bool EnemyController::TakeDamage(float value, const glm::vec3& hitPoint, BodyPar
         return true;
     }
     return false;
+}
+
+void EnemyController::PlayHitSound(bool onArmor, const glm::vec3& hitPoint, BodyPart bodyPart) const {
+    GameSound::PlayAt(onArmor ? SoundIds::HitArmor : SoundIds::HitFlesh, hitPoint);
+    // The head shot's ping is the player's reward: heard in full wherever the zombie stands.
+    if (!onArmor && bodyPart == BodyPart::Head) {
+        GameSound::Play(SoundIds::HeadshotAccent);
+    }
 }
 
 // At the hit itself: the panel raises the number above it in screen units, so it stays by the zombie
@@ -528,12 +556,14 @@ void EnemyController::Kill() {
     IsKilled = true;
     const EnemyConfigs* configs = _configs.Get();
     if (configs != nullptr && configs->IsExplosiveDeath) {
+        GameSound::PlayAt(SoundIds::Explosion, GetNode().Position());
         Spawn(*this, configs->ExplosionPrefab, GetNode().Position() + kUp * kExplosionRaise);
         DealExplosiveDamage();
         if (_animator) {
             _animator->GetNode().Destroy();
         }
     } else if (_animator) {
+        GameSound::PlayAt(SoundIds::ZombieDie, GetNode().Position());
         _animator->SetFloat(kDeathRandom, static_cast<float>(engine::Random::Shared().Range(0, 4)));
         _animator->SetBool(kIsDead, true);
         _animator->ResetTrigger(kAttackTrigger);

@@ -107,12 +107,14 @@ private:
 
     void FadeNearTheCamera();
     void UpdateWalking();
+    void UpdateGroan(float deltaTime);
     void UpdateAttacking(float deltaTime);
     void PlayAttack();
     void AttackPlayer();
 
     bool TakeDamage(float value, const glm::vec3& hitPoint, BodyPart bodyPart);
     void ShowDamageNumber(float value, const glm::vec3& hitPoint) const;
+    void PlayHitSound(bool onArmor, const glm::vec3& hitPoint, BodyPart bodyPart) const;
     void PlayHitEffect(const glm::vec3& hitPoint, BodyPart bodyPart);
     void SetHealthbar(bool shown, float fraction);
     void Kill();
@@ -143,6 +145,8 @@ private:
     float _defaultHealth = 0.0f;
     float _stoppingDistance = 0.0f;
     float _currentAttackTimer = 0.0f;
+    // Seconds to the next groan while walking.
+    float _groanTimer = 0.0f;
     float _attackSpeed = 0.0f;
     float _damage = 0.0f;
     bool _isMoving = false;

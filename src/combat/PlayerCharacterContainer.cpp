@@ -22,12 +22,20 @@
 #include "framework/log/A.h"
 #include "persistence/SaveBox.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
 class LoseState;
 
 namespace {
+
+// The heart is heard below this share of health, once every so many seconds (slowest at the
+// threshold, fastest near death).
+constexpr float kHeartbeatBelow = 0.35f;
+constexpr float kHeartbeatSlowest = 1.1f;
+constexpr float kHeartbeatFastest = 0.7f;
 
 constexpr std::string_view kSender = "[PlayerCharacterContainer]";
 // The developer key walks the fifteen weapons of the chain, never None.
@@ -154,6 +162,7 @@ void PlayerCharacterContainer::TakeDamage(float damage, bool isExplosion) {
     if (_attackedParticle) {
         _attackedParticle->Play();
     }
+    GameSound::Play(SoundIds::BlowTaken);
     if (isExplosion) {
         if (CameraMover* rig = _globalSM->StatesData().CameraMover.Get()) {
             rig->Shake("Medium");
@@ -192,7 +201,25 @@ void PlayerCharacterContainer::Update() {
     if (_playerSM) {
         _playerSM->UpdateState();
     }
+    UpdateHeartbeat(GetEngine()->GetTime().DeltaTime());
     CycleWeaponOnKey();
+}
+
+// Below a share of its health the character's heart is heard, beating faster the closer it is to
+// death; it stops with death.
+void PlayerCharacterContainer::UpdateHeartbeat(float deltaTime) {
+    const float full = _healthController.DefaultHealth();
+    const float share = full > 0.0f ? _healthController.CurrentHealth() / full : 1.0f;
+    if (_healthController.IsDead() || share > kHeartbeatBelow) {
+        _heartbeatTimer = 0.0f;
+        return;
+    }
+    _heartbeatTimer -= deltaTime;
+    if (_heartbeatTimer > 0.0f) {
+        return;
+    }
+    GameSound::Play(SoundIds::Heartbeat);
+    _heartbeatTimer = kHeartbeatSlowest - (kHeartbeatSlowest - kHeartbeatFastest) * (1.0f - share / kHeartbeatBelow);
 }
 
 void PlayerCharacterContainer::CycleWeaponOnKey() {

@@ -69,6 +69,7 @@ public:
 
 protected:
     void Update() override;
+    void UpdateHeartbeat(float deltaTime);
 
 private:
     void FeelBlow();
@@ -85,6 +86,7 @@ private:
     engine::Handle<PlayerSkin> _skin;
     std::unique_ptr<PlayerShooterStateMachine> _playerSM;
     PlayerHealthController _healthController;
+    float _heartbeatTimer = 0.0f;
     engine::Handle<engine::NavMeshAgent> _navAgent;
     std::int32_t _currWeapon = 0;
     float _hitFlash = 0.0f;

@@ -34,6 +34,8 @@
 #include "persistence/SavePoint.h"
 #include "screens/UIRootCanvas.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -47,6 +49,8 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 constexpr glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kEase = 5.0f;
+// Seconds from a shot to the sound that follows it (a pump), at most half the time between shots.
+constexpr float kAfterShotDelay = 0.35f;
 constexpr float kBodyShareOfYaw = 1.5f;
 
 float Clamp01(float value) {
@@ -128,6 +132,8 @@ void ShootState::Enter(bool isInstantlySetCameraPos) {
     }
     AttachAimTarget(isInstantlySetCameraPos);
     _uiRoot.EnablePanel<ShootingPanel>();
+    GameSound::PlayMusic(SoundIds::FightLoop);
+    GameSound::SetListener(engine::Handle<engine::Node>(Camera()));
     if (ShootingPanel* panel = Panel()) {
         panel->SetAimPosition(-_gameConfigs.AimVerticalAngleOffset);
     }
@@ -356,6 +362,7 @@ void ShootState::Shoot() {
     }
     _currentShootingTimer = 0.0f;
     VibrationController::Shot();
+    PlayShotSound();
     ++_shots;
     const int pellets = _currentWeaponData != nullptr ? _currentWeaponData->ShotFractionAmount : 0;
     bool anyHit = false;
@@ -383,6 +390,23 @@ void ShootState::Shoot() {
             panel->TriggerKillmark();
         }
     }
+}
+
+void ShootState::PlayShotSound() {
+    if (_currentWeaponData == nullptr) {
+        return;
+    }
+    GameSound::Play(_currentWeaponData->ShotSound);
+    if (_currentWeaponData->AfterShotSound.empty()) {
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    const std::string after = _currentWeaponData->AfterShotSound;
+    Loom::LoomDelayed::Call(std::min(kAfterShotDelay, _shootingRate * 0.5f), [alive, after] {
+        if (!alive.expired()) {
+            GameSound::Play(after);
+        }
+    });
 }
 
 ShootState::ShotResult ShootState::CastCentreRay() const {

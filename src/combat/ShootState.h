@@ -93,6 +93,7 @@ private:
     void UpdateAimTest();
     void UpdateFiring(float deltaTime);
     void Shoot();
+    void PlayShotSound();
     ShotResult CastCentreRay() const;
     ShotResult CastSpreadRay(const AimRay& centre);
     void ApplyPellet(const ShotResult& shot);

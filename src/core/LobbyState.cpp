@@ -12,6 +12,8 @@
 #include "screens/Curtain.h"
 #include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -22,6 +24,7 @@ constexpr float kMinLookLength = 0.00001f;
 
 void LobbyState::Enter() {
     _uiRoot.EnablePanel<LobbyPanel>();
+    GameSound::PlayMusic(SoundIds::CalmLoop);
     BetweenStatesData& data = _globalSM.StatesData();
     if (data.Curtain) {
         data.Curtain->HideCurtain(false);

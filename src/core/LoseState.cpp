@@ -8,12 +8,15 @@
 #include "framework/core/LoomDelayed.h"
 #include "persistence/SaveBox.h"
 #include "screens/UIRootCanvas.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
 void LoseState::Enter() {
     _uiRoot.DeactivatePanels();
     _mainSB.isLoseOnLastLevel = true;
+    GameSound::Play(SoundIds::DefeatSting);
     {
         const SavePoint save = _globalSM.OpenSavePoint(SavePoint::Kind::Loss);
         _globalSM.SaveProgress();

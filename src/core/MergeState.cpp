@@ -14,6 +14,8 @@
 #include "merge/MergePanel.h"
 #include "merge/Merger.h"
 #include "screens/UIRootCanvas.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -26,6 +28,7 @@ constexpr float kMinLookLength = 0.00001f;
 
 void MergeState::Enter() {
     _uiRoot.EnablePanel<MergePanel>();
+    GameSound::PlayMusic(SoundIds::CalmLoop);
     LevelCharacter::DetachAimTarget(_globalSM.StatesData());
     if (Merger* merger = _globalSM.StatesData().Merger) {
         merger->Enabled();

@@ -16,6 +16,8 @@
 #include "screens/Curtain.h"
 #include "screens/HalvesSlide.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -73,6 +75,7 @@ void ResultPanel::FadeBackground(float t) const {
 // is asked for once. The panel stays under the curtain until the next lobby replaces it.
 void ResultPanel::RestartButtonPressed() {
     VibrationController::Button();
+    GameSound::Play(SoundIds::ButtonClick);
     IGlobalFlow* flow = _globalSM;
     const LevelLoadingType loading = NextLoading();
     auto load = [flow, loading] { flow->Enter<LoadLevelState>(loading); };

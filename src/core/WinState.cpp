@@ -9,12 +9,15 @@
 #include "persistence/SaveBox.h"
 #include "persistence/SavedNumber.h"
 #include "screens/UIRootCanvas.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
 // Analytics get the number of the level just won, before it is raised.
 void WinState::Enter() {
     _mainSB.isLoseOnLastLevel = false;
+    GameSound::Play(SoundIds::VictorySting);
     if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
         analytics->LevelCompleted(_mainSB.displayLevelIndex);
     }

@@ -20,6 +20,8 @@
 #include "persistence/SaveBoxLoader.h"
 #include "persistence/SavedNumber.h"
 #include "persistence/SavePoint.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -83,6 +85,9 @@ void CoinsController::Save() {
 }
 
 void CoinsController::SpawnInworldCoins(const glm::vec3& position, std::int32_t amount) {
+    if (amount > 0) {
+        GameSound::PlayAt(SoundIds::CoinHop, position);
+    }
     const std::int32_t max = _gameConfigs.MaxInWorldCoinsAmount;
     std::int32_t per = 1;
     std::int32_t extra = 0;
@@ -135,6 +140,10 @@ void CoinsController::Update(float deltaTime) {
 }
 
 void CoinsController::GrabAllCoins(std::function<void()> callback) {
+    const bool anyCoin = std::any_of(_createdMoney.begin(), _createdMoney.end(), [](const auto& coin) { return bool(coin); });
+    if (anyCoin) {
+        GameSound::Play(SoundIds::CoinsFlyIn);
+    }
     _game.StartRoutine(GrabRoutine(std::move(callback)));
 }
 

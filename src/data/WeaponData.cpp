@@ -25,6 +25,8 @@ void WeaponData::DeclareFields(engine::FieldList<WeaponData>& fields) {
     fields.Add("IsHasRecoil", &WeaponData::IsHasRecoil);
     fields.Add("RecoilWeaponPower", &WeaponData::RecoilWeaponPower);
     fields.Add("RecoilAnimationPower", &WeaponData::RecoilAnimationPower);
+    fields.Add("ShotSound", &WeaponData::ShotSound);
+    fields.Add("AfterShotSound", &WeaponData::AfterShotSound);
 }
 
 void WeaponData::Validate(const engine::JsonReader& source) const {

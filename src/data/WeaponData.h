@@ -30,6 +30,10 @@ public:
     bool IsHasRecoil = false;
     float RecoilWeaponPower = 1.0f;
     float RecoilAnimationPower = 0.0f;
+    // The sound of each shot (a sound of audio/Sounds.json: the weapon's family), and one played a
+    // moment after it (a shotgun's pump), if any.
+    std::string ShotSound = "ShotPistol";
+    std::string AfterShotSound;
 
     // The authoring label; no rule reads it.
     const std::string& Name() const { return _name; }

@@ -12,6 +12,8 @@
 #include "merge/MergePanel.h"
 #include "merge/MergeStateMachine.h"
 #include "merge/Merger.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -23,6 +25,7 @@ void MergeDragState::Enter(engine::Handle<CellContainer> cell) {
     _cell = cell;
     _isDestroyingExit = false;
     _currentDragginIcon = cell->CurrentIcon;
+    GameSound::Play(SoundIds::IconPickUp);
     engine::Node& icon = *_currentDragginIcon;
     icon.SetParent(&_uiRoot.GetDragPanel(), true);
     // An icon grabbed while it still pops in would otherwise settle at 1 under the finger.
@@ -70,6 +73,7 @@ void MergeDragState::Drop() {
         } else {
             _isDestroyingExit = true;
             kind = SavePoint::Kind::Destroy;
+            GameSound::Play(SoundIds::Bin);
             _merger.DestroyIcon(*cell);
             _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{});
         }
@@ -89,15 +93,18 @@ void MergeDragState::DropOnCell(CellContainer& cell, CellContainer& target, engi
             return;
         }
         cell.PutIcon(icon, cell.WeaponType, false);
+        GameSound::Play(SoundIds::IconSwap);
         SwapIcons(cell, target);
         return;
     }
+    GameSound::Play(SoundIds::IconDrop);
     target.PutIcon(icon, cell.WeaponType, false);
     cell.RemoveIcon(false);
     _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{&target, nullptr});
 }
 
 void MergeDragState::ReturnHome(CellContainer& cell, engine::Node& icon) {
+    GameSound::Play(SoundIds::IconDrop);
     icon.SetParent(&cell.GetNode(), true);
     _mergeSM.Enter<MergeIdleState>(MergeIdleState::Payload{&cell, nullptr});
 }

@@ -1,5 +1,7 @@
 #include "merge/MergeMergingState.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include <glm/glm.hpp>
@@ -11,6 +13,8 @@
 #include "merge/MergePanel.h"
 #include "merge/MergeStateMachine.h"
 #include "merge/Merger.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -46,6 +50,8 @@ engine::Routine MergeMergingState::MergeEvent(engine::Handle<CellContainer> from
     }
     if (stillThere()) {
         const WeaponType oldType = to->WeaponType;
+        // The tone rises a semitone with every tier the merge reaches.
+        GameSound::PlayPitched(SoundIds::IconMerge, std::exp2(static_cast<float>(oldType) / 12.0f));
         from->RemoveIcon(true);
         to->RemoveIcon(true);
         _merger.CreateOnCellNewLevelWeapon(*to, oldType);

@@ -28,6 +28,8 @@
 #include "persistence/SaveBox.h"
 #include "screens/HalvesSlide.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -328,6 +330,7 @@ glm::vec3 MergePanel::MergeSpread() const {
 void MergePanel::PlayButtonPressed() {
     VibrationController::Button();
     ShowPlayTutorialFinger(false);
+    GameSound::Play(SoundIds::ButtonClick);
     if (_globalSM != nullptr) {
         _globalSM->Enter<ShootState>(false);
     }

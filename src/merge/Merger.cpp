@@ -33,6 +33,8 @@
 #include "persistence/SavedNumber.h"
 #include "persistence/SaveBoxLoader.h"
 #include "screens/VibrationController.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -245,6 +247,7 @@ void Merger::BuyWeapon() {
         _mainSB.boughtWeapons = SavedNumber::Add(_mainSB.boughtWeapons, 1, "boughtWeapons");
         SaveState();
     }
+    GameSound::Play(SoundIds::Purchase);
     _panel.SetFreePurchase(false);
     AddWeapon(WeaponType::Glock_17);
     if (_isTutorial && !_isCreatedIconsByTutorial) {

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -45,6 +47,7 @@ void NewWeaponPanel::Awake() {
 void NewWeaponPanel::ActivatePanel(const WeaponData& weaponData, float startDelay) {
     _shown = weaponData;
     FillTexts(weaponData);
+    GameSound::Play(SoundIds::RevealFanfare);
     _routine.Stop();
     _routine = StartRoutine(Opening(startDelay));
 }

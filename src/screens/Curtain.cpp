@@ -6,6 +6,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace Tarnwick {
 
@@ -33,6 +35,7 @@ void Curtain::ShowCurtain(bool instantly, std::function<void()> callback) {
     }
     SetAlpha(0.0f);
     SetImageActive(true);
+    GameSound::Play(SoundIds::CurtainWhoosh);
     FadeTo(1.0f, std::move(callback));
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -15,6 +16,8 @@ namespace Tarnwick {
 
 // The screen before each level: the level's number and one start button, which opens the merge
 // board when the level's first stage asks for it and goes straight into the fight otherwise.
+class SettingsToggles;
+
 class LobbyPanel : public UICanvasPanel {
 public:
     LobbyPanel() = default;
@@ -25,6 +28,10 @@ public:
     // Also writes the level number, so it is right after every win.
     void Enable() override;
     void ButtonsStartPressed();
+    // The settings panel over the lobby: the Sound and Vibration switches and a close button.
+    void OpenSettings();
+    void CloseSettings();
+    bool IsSettingsOpen() const;
 
 protected:
     void LocalInit() override;
@@ -33,6 +40,12 @@ private:
     engine::Handle<engine::Button> _startButton;
     engine::Handle<engine::Text> _levelText;
     engine::Subscription _startClick;
+    engine::Handle<engine::Button> _settingsButton;
+    engine::Handle<engine::Node> _settingsPanel;
+    engine::Handle<engine::Button> _settingsCloseButton;
+    engine::Handle<SettingsToggles> _settings;
+    engine::Subscription _settingsClick;
+    engine::Subscription _settingsCloseClick;
 };
 
 }  // namespace Tarnwick

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDump.h"
 #include "framework/log/A.h"
+#include "screens/PlayerSettings.h"
 #include "screens/VibrationController.h"
 
 namespace Tarnwick {
@@ -42,6 +43,7 @@ void UIRootCanvas::Init(IGlobalFlow& globalSM, const GameConfigs& gameConfigs, S
 
     if (engine::Engine* engine = GetEngine()) {
         VibrationController::SetHaptics(&engine->GetHaptics());
+        PlayerSettings::Apply(mainSB);
         _panelsDump = engine->DumpSections().Register("panels", [this] {
             nlohmann::ordered_json panels = nlohmann::ordered_json::object();
             for (const PanelData& data : _uiPanels) {

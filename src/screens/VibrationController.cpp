@@ -5,6 +5,7 @@
 namespace Tarnwick {
 
 engine::Haptics* VibrationController::_haptics = nullptr;
+bool VibrationController::_enabled = true;
 
 void VibrationController::Button() {
     Play(0.2f, 0.05f, 0.05f);
@@ -34,11 +35,12 @@ void VibrationController::SetHaptics(engine::Haptics* haptics) {
 void VibrationController::ReleaseHaptics(const engine::Haptics* haptics) {
     if (_haptics == haptics) {
         _haptics = nullptr;
+        _enabled = true;
     }
 }
 
 void VibrationController::Play(float amplitude, float frequency, float duration) {
-    if (_haptics != nullptr) {
+    if (_haptics != nullptr && _enabled) {
         _haptics->Play(amplitude, frequency, duration);
     }
 }

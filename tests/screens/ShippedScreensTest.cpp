@@ -100,13 +100,14 @@ TEST_F(ShippedScreensTest, TheLobbyShowsTheDisplayedLevelEveryTimeItOpens) {
 }
 
 // The start button leads into the merge phase when the first stage asks for one, else straight into
-// the fight; it buzzes either way, whatever the saved vibration setting says.
+// the fight; it buzzes while the saved vibration setting is on, and only then.
 TEST_F(ShippedScreensTest, TheStartButtonBuzzesAndEntersTheStateTheFirstStageAsksFor) {
     struct Case {
         bool hasMergeOnStage;
+        bool vibration;
         const char* entered;
     };
-    for (const Case c : {Case{true, "MergeState"}, Case{false, "ShootState(false)"}}) {
+    for (const Case c : {Case{true, true, "MergeState"}, Case{false, false, "ShootState(false)"}}) {
         FakeFlow caseFlow;
         engine::Node& levelNode = engine.Scenes().ActiveScene()->CreateNode("Level");
         auto& level = levelNode.AddComponent<Tarnwick::LevelDesignController>();
@@ -114,7 +115,7 @@ TEST_F(ShippedScreensTest, TheStartButtonBuzzesAndEntersTheStateTheFirstStageAsk
         level.Stages[0].HasMergeOnStage = c.hasMergeOnStage;
         level.Stages[1].HasMergeOnStage = !c.hasMergeOnStage;
         caseFlow.data.LevelController = &level;
-        save.enableVibro = false;
+        save.enableVibro = c.vibration;
         root->Init(caseFlow, configs, save, camera);
         root->EnablePanel<LobbyPanel>();
         Frames(1);
@@ -125,10 +126,12 @@ TEST_F(ShippedScreensTest, TheStartButtonBuzzesAndEntersTheStateTheFirstStageAsk
         Tap(start.center);
 
         EXPECT_EQ(caseFlow.Entered(), (std::vector<std::string>{c.entered}));
-        ASSERT_EQ(engine.GetHaptics().RecordedCalls().size(), hapticsBefore + 1);
-        const engine::HapticCall& buzz = engine.GetHaptics().RecordedCalls().back();
-        EXPECT_FLOAT_EQ(buzz.amplitude, 0.2f);
-        EXPECT_FLOAT_EQ(buzz.frequency, 0.05f);
+        ASSERT_EQ(engine.GetHaptics().RecordedCalls().size(), hapticsBefore + (c.vibration ? 1 : 0));
+        if (c.vibration) {
+            const engine::HapticCall& buzz = engine.GetHaptics().RecordedCalls().back();
+            EXPECT_FLOAT_EQ(buzz.amplitude, 0.2f);
+            EXPECT_FLOAT_EQ(buzz.frequency, 0.05f);
+        }
         levelNode.Destroy();
     }
 }

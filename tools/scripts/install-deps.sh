@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth strace
+  sox vorbis-tools  # tools/generate_audio.py encodes the music, docs/ draw the spectrogram
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
