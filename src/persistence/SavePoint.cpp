@@ -17,7 +17,7 @@ constexpr std::string_view kProgress = "the ten progress keys";
 constexpr std::string_view kBoard = "every <index>CELL_PREF";
 
 // In the order of a player's day; docs/architecture.md lists the same.
-constexpr std::array<SavePoint::Description, 11> kSavePoints = {{
+constexpr std::array<SavePoint::Description, 12> kSavePoints = {{
     {SavePoint::Kind::Purchase, "purchase", "the ten progress keys (coins, boughtWeapons) and every <index>CELL_PREF"},
     {SavePoint::Kind::Merge, "merge", kBoard},
     {SavePoint::Kind::Destroy, "destroy", kBoard},
@@ -30,6 +30,7 @@ constexpr std::array<SavePoint::Description, 11> kSavePoints = {{
      "the ten progress keys (isLoseOnLastLevel, levelIndex, displayLevelIndex) and WAVES_PASSED_FOR_ALL_TIME"},
     {SavePoint::Kind::Loss, "loss", "the ten progress keys (isLoseOnLastLevel)"},
     {SavePoint::Kind::FirstLaunch, "first launch", "first_launch"},
+    {SavePoint::Kind::Settings, "settings", "the ten progress keys (enableSounds, enableVibro)"},
 }};
 
 constexpr bool InKindOrder() {

@@ -32,6 +32,7 @@ public:
         Win,
         Loss,
         FirstLaunch,
+        Settings,
     };
 
     // What a save point is called in the log and which keys it holds.

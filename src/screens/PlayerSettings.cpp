@@ -1,8 +1,8 @@
 #include "screens/PlayerSettings.h"
 
-#include "framework/log/A.h"
 #include "persistence/SaveBox.h"
 #include "persistence/SaveBoxLoader.h"
+#include "persistence/SavePoint.h"
 #include "screens/VibrationController.h"
 #include "sound/GameSound.h"
 
@@ -29,9 +29,8 @@ void PlayerSettings::Save(const SaveBox& saveBox, engine::KeyValueStore* storage
     if (storage == nullptr) {
         return;
     }
-    if (auto result = SaveBoxLoader::Write(*storage, saveBox); !result.ok) {
-        Loom::A::Error(result.error, "[PlayerSettings]");
-    }
+    const SavePoint save(storage, SavePoint::Kind::Settings);
+    SaveBoxLoader::Write(*storage, saveBox);
 }
 
 }  // namespace Tarnwick
