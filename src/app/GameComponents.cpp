@@ -21,7 +21,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "merge/CellContainer.h"
 #include "merge/MergePanel.h"
-#include "merge/MoneyBar.h"
+#include "screens/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"

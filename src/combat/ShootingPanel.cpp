@@ -27,7 +27,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "framework/log/A.h"
-#include "merge/MoneyBar.h"
+#include "screens/MoneyBar.h"
 #include "persistence/SaveBox.h"
 #include "screens/UIRootCanvas.h"
 

@@ -6,6 +6,7 @@
 #include "combat/LoomCameraShake.h"
 #include "core/GlobalStateMachine.h"
 #include "core/flow/ILevelCharacter.h"
+#include "data/CoinsController.h"
 #include "data/GameConfigs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -23,9 +24,13 @@ constexpr float kMinLookLength = 0.00001f;
 }  // namespace
 
 void LobbyState::Enter() {
+    BetweenStatesData& data = _globalSM.StatesData();
+    // The victory screen counts what the level earns from here.
+    if (data.CoinsController != nullptr) {
+        data.CoinsController->StartLevel();
+    }
     _uiRoot.EnablePanel<LobbyPanel>();
     GameSound::PlayMusic(SoundIds::CalmLoop);
-    BetweenStatesData& data = _globalSM.StatesData();
     if (data.Curtain) {
         data.Curtain->HideCurtain(false);
     }

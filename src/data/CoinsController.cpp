@@ -187,6 +187,7 @@ void CoinsController::CreditAndDestroyCoins() {
     for (const auto& handle : _createdMoney) {
         if (InworldMoneyCoin* coin = handle.Get()) {
             AddCoins(coin->MoneyAmount, CoinsScreen::Shooting);
+            _levelCollected = SavedNumber::Add(_levelCollected, coin->MoneyAmount, "the level's coins");
             coin->GetNode().Destroy();
         }
     }

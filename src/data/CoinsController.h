@@ -58,6 +58,10 @@ public:
 
     // Coins dropped and not yet collected.
     int OnGround() const;
+    // The coins collected from the zombies since the level began (the victory screen counts them up).
+    std::int32_t LevelCollected() const { return _levelCollected; }
+    // A level begins: nothing collected in it yet.
+    void StartLevel() { _levelCollected = 0; }
     const std::vector<engine::Handle<InworldMoneyCoin>>& CreatedMoney() const { return _createdMoney; }
 
 private:
@@ -68,6 +72,7 @@ private:
     engine::KeyValueStore* Storage() const;
 
     std::vector<engine::Handle<InworldMoneyCoin>> _createdMoney;
+    std::int32_t _levelCollected = 0;
     engine::Subscription _coinsDump;
     SaveBox& _mainSB;
     const GameConfigs& _gameConfigs;

@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/log/A.h"
 #include "merge/CellContainer.h"
-#include "merge/MoneyBar.h"
+#include "screens/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
 #include "persistence/SaveBox.h"
 #include "screens/HalvesSlide.h"

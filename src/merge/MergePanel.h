@@ -18,7 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "merge/CellContainer.h"
-#include "merge/MoneyBar.h"
+#include "screens/MoneyBar.h"
 #include "merge/NewWeaponPanel.h"
 #include "screens/UICanvasPanel.h"
 

@@ -26,6 +26,7 @@ LobbyPanel::LobbyPanel(const LobbyPanel& original, engine::TemplateCopy) : UICan
 void LobbyPanel::DeclareFields(engine::FieldList<LobbyPanel>& fields) {
     fields.Add("_startButton", &LobbyPanel::_startButton).Required();
     fields.Add("_levelText", &LobbyPanel::_levelText);
+    fields.Add("_moneyBar", &LobbyPanel::_moneyBar);
     fields.Add("_settingsButton", &LobbyPanel::_settingsButton);
     fields.Add("_settingsPanel", &LobbyPanel::_settingsPanel);
     fields.Add("_settingsCloseButton", &LobbyPanel::_settingsCloseButton);
@@ -78,6 +79,9 @@ void LobbyPanel::Enable() {
     }
     if (_levelText && _mainSB != nullptr) {
         _levelText->text = fmt::format("Level {}", _mainSB->displayLevelIndex);
+    }
+    if (_moneyBar && _mainSB != nullptr) {
+        _moneyBar->UpdateText(_mainSB->coins);
     }
 }
 

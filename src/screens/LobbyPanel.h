@@ -4,6 +4,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/TemplateCopy.h"
+#include "screens/MoneyBar.h"
 #include "screens/UICanvasPanel.h"
 
 namespace engine {
@@ -14,10 +15,11 @@ class Text;
 
 namespace Tarnwick {
 
-// The screen before each level: the level's number and one start button, which opens the merge
-// board when the level's first stage asks for it and goes straight into the fight otherwise.
 class SettingsToggles;
 
+// The screen before each level: the level's number, the coin balance and one start button, which
+// opens the merge board when the level's first stage asks for it and goes straight into the fight
+// otherwise.
 class LobbyPanel : public UICanvasPanel {
 public:
     LobbyPanel() = default;
@@ -25,7 +27,7 @@ public:
 
     static void DeclareFields(engine::FieldList<LobbyPanel>& fields);
 
-    // Also writes the level number, so it is right after every win.
+    // Also writes the level number and the balance, so they are right after every level.
     void Enable() override;
     void ButtonsStartPressed();
     // The settings panel over the lobby: the Sound and Vibration switches and a close button.
@@ -39,6 +41,7 @@ protected:
 private:
     engine::Handle<engine::Button> _startButton;
     engine::Handle<engine::Text> _levelText;
+    engine::Handle<MoneyBar> _moneyBar;
     engine::Subscription _startClick;
     engine::Handle<engine::Button> _settingsButton;
     engine::Handle<engine::Node> _settingsPanel;

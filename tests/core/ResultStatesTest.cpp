@@ -11,12 +11,14 @@
 #include "core/ResultPanel.h"
 #include "core/WinPanel.h"
 #include "core/flow/BetweenStatesData.h"
+#include "data/CoinsController.h"
 #include "data/GameConfigs.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
+#include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
 #include "support/BootedGameFixture.h"
 
@@ -185,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(Boards, LoseAdviceTest,
                                            AdviceCase{"TooFewCoins", {7}, 9, kEarn},
                                            AdviceCase{"TwoOfTheLastType", {14, 14}, 0, kEarn}),
                          [](const auto& board) { return std::string(board.param.name); });
+
+// The victory counts up what the zombies of this level dropped and the character collected, not the
+// balance; the next level's lobby starts the count again.
+TEST_F(ResultStatesTest, TheVictoryCountsUpTheLevelsCoins) {
+    CoinsController& coins = *sm->StatesData().CoinsController;
+    coins.SpawnInworldCoins(glm::vec3(0.0f), 37);
+    bool collected = false;
+    coins.GrabAllCoins([&] { collected = true; });
+    Frames(Seconds(3.0f));
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(coins.LevelCollected(), 37);
+
+    ASSERT_EQ(sm->WinLevel(), "");
+    WinPanel& panel = Panel<WinPanel>();
+    const auto shown = [&] {
+        return panel.GetNode().Find("Top/CoinsPlate/LevelCoins")->GetComponent<engine::Text>()->text;
+    };
+    Frames(Seconds(game->gameConfigs->TimeBeforeWinPanel) + 1);
+    ASSERT_TRUE(panel.GetNode().ActiveSelf());
+    EXPECT_EQ(shown(), "+0");
+    Frames(Seconds(WinPanel::kCountDelay + WinPanel::kCountDuration * 0.5f));
+    const int halfway = std::stoi(shown().substr(1));
+    EXPECT_GT(halfway, 5);
+    EXPECT_LT(halfway, 32);
+    Frames(Seconds(WinPanel::kCountDuration));
+    EXPECT_EQ(shown(), "+37");
+
+    panel.RestartButtonPressed();
+    ASSERT_TRUE(RunUntil("LobbyState"));
+    EXPECT_EQ(coins.LevelCollected(), 0);
+    EXPECT_EQ(Panel<LobbyPanel>().GetNode().Find("MoneyBar/Amount")->GetComponent<engine::Text>()->text, "37")
+        << "the lobby shows the balance";
+}
 
 }  // namespace
 }  // namespace zm::test

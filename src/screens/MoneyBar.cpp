@@ -1,4 +1,4 @@
-#include "merge/MoneyBar.h"
+#include "screens/MoneyBar.h"
 
 #include "data/IntExtension.h"
 #include "engine/runtime/Engine.h"

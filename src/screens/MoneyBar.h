@@ -11,7 +11,7 @@
 
 namespace Tarnwick {
 
-// The coin counter of the merge and fight screens: the abbreviated balance, which pops on change.
+// The coin counter of the lobby, merge and fight screens: the abbreviated balance, which pops on change.
 class MoneyBar : public engine::Component {
 public:
     static constexpr float kPopScale = 1.1f;
