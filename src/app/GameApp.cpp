@@ -139,7 +139,7 @@ int GameApp::Run() {
     if (!_options.dumpStatePath.empty()) {
         dumpFailed = !WriteDump(_options.dumpStatePath);
     }
-    const bool screenshotFailed = !_options.screenshotPath.empty() && !WriteScreenshot();
+    const bool screenshotFailed = !_options.screenshotPath.empty() && !WriteScreenshot(_options.screenshotPath);
     Shutdown();
     if (_scriptExit != kExitDone) {
         return _scriptExit;
@@ -438,7 +438,7 @@ bool GameApp::CreateRenderer() {
     engine::ContentReport report;
     engine::GlRendererOptions rendering;
     // Only a screenshot needs the last frame kept readable, which costs a copy a frame.
-    rendering.keepLastFrame = !_options.screenshotPath.empty();
+    rendering.keepLastFrame = !_options.screenshotPath.empty() || ScriptTakesScreenshots();
     std::string problem;
     _renderer =
         engine::GlRenderer::Create(engine::ContentRoot(_contentDirectory), report, problem, rendering);
@@ -461,14 +461,23 @@ void GameApp::DrawFrame() {
     _window->SwapBuffers();
 }
 
-bool GameApp::WriteScreenshot() const {
+bool GameApp::ScriptTakesScreenshots() const {
+    for (const ScriptCommand& command : _script.Commands()) {
+        if (command.type == ScriptCommand::Type::Screenshot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameApp::WriteScreenshot(const std::string& path) const {
     std::vector<std::uint8_t> pixels;
     glm::ivec2 size(0);
     if (!_renderer || !_renderer->ReadLastFrame(pixels, size)) {
-        PrintError("no frame was drawn, so there is no screenshot to write to " + _options.screenshotPath);
+        PrintError("no frame was drawn, so there is no screenshot to write to " + path);
         return false;
     }
-    const std::string problem = engine::PngWriter::Write(_options.screenshotPath, size, pixels);
+    const std::string problem = engine::PngWriter::Write(path, size, pixels);
     if (!problem.empty()) {
         PrintError(problem);
         return false;
@@ -485,6 +494,9 @@ void GameApp::RunLoop() {
         hand.seed = _options.seed;
         runner = std::make_unique<ScriptRunner>(_script, *_engine, _options.frameTime,
                                                 [this](const std::string& path) { return WriteDump(path); }, hand);
+        if (_renderer) {
+            runner->SetScreenshotWriter([this](const std::string& path) { return WriteScreenshot(path); });
+        }
         _engine->SetInputBackend(runner.get());
     }
     if (_window) {

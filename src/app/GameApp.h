@@ -80,7 +80,9 @@ private:
     bool CreateRenderer();
     void OpenAudio();
     void DrawFrame();
-    bool WriteScreenshot() const;
+    bool WriteScreenshot(const std::string& path) const;
+    // The script holds a `screenshot` command, so the renderer keeps the last frame readable.
+    bool ScriptTakesScreenshots() const;
     void RunLoop();
     // After an escaped exception: no dump, no screenshot, and a shutdown that may throw again.
     int StopAfterFailedFrame();

@@ -22,6 +22,7 @@ struct ScriptCommand {
         Key,
         Hold,
         Dump,
+        Screenshot,
         Until,
         Tap,
         Drag,
@@ -43,7 +44,7 @@ struct ScriptCommand {
     float seconds = 0.0f;      // wait, hold; until (the timeout), drag; aim-at and fight (kNoTimeLimit)
     glm::vec2 position{0.0f};  // down, move, up, aim
     engine::Key key = engine::Key::Space;
-    std::string path;      // dump
+    std::string path;      // dump, screenshot
     std::string name;      // until (the condition), tap and drag (the node), a developer action, aim-at's TARGET
     std::string target;    // drag (the node it ends on), aim-at's PART
     bool paused = false;   // pause

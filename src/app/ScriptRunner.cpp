@@ -254,6 +254,13 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
                 _outcome = Outcome::Failed;
             }
             break;
+        case Type::Screenshot:
+            if (!_screenshot) {
+                Stop(Outcome::Failed, command, "screenshot: a headless run draws nothing");
+            } else if (!_screenshot(command.path)) {
+                _outcome = Outcome::Failed;
+            }
+            break;
         case Type::Until:
             BeginUntil(command);
             break;

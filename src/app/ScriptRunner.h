@@ -28,6 +28,10 @@ public:
     ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump,
                  FightRunner::Parameters hand = {});
 
+    // `screenshot FILE`: the writer of the last frame drawn; without one (headless) the command
+    // stops the script. Like the dump writer, it reports its own problem.
+    void SetScreenshotWriter(DumpWriter writer) { _screenshot = std::move(writer); }
+
     // Runs commands up to the next one that needs frames. False once the script has ended or
     // stopped (see GetOutcome()).
     bool WantsFrame();
@@ -60,6 +64,7 @@ private:
     engine::Engine& _engine;
     float _frameTime;
     DumpWriter _dump;
+    DumpWriter _screenshot;
     std::size_t _next = 0;
 
     enum class Running { Nothing, Frames, Wait, Until, Gesture, Hand } _running = Running::Nothing;

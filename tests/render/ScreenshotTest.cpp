@@ -7,6 +7,7 @@
 
 #include <stb_image.h>
 #include <cstdlib>
+#include <fstream>
 #include <glm/glm.hpp>
 #include <sstream>
 #include <string>
@@ -94,16 +95,38 @@ TEST_F(ScreenshotTest, TheLobbyShowsOverTheLevelOnceTheCurtainIsGone) {
     const auto green = [](glm::vec3 p) { return p.y > p.x + 60.0f && p.y > p.z + 40.0f; };
 
     // The level number: white letters on a dark plate under the title.
-    const int plate = (390 - 150) * (365 - 315);
-    const int letters = count(150, 315, 390, 365, white);
+    const int plate = (390 - 150) * (405 - 355);
+    const int letters = count(150, 355, 390, 405, white);
     EXPECT_GT(letters, plate / 50) << "letters";
     EXPECT_LT(letters, plate / 2) << "letters, not a white box";
-    EXPECT_GT(count(150, 315, 390, 365, dark), plate / 4) << "the plate behind them";
+    EXPECT_GT(count(150, 355, 390, 405, dark), plate / 4) << "the plate behind them";
 
     // The start button: green with its white word on it.
     const int button = (440 - 100) * (830 - 730);
     EXPECT_GT(count(100, 730, 440, 830, green), button / 3) << "the green button";
     EXPECT_GT(count(170, 750, 370, 810, white), button / 50) << "its word";
+}
+
+// A script takes pictures along the way: each `screenshot` writes the frame drawn last.
+TEST_F(ScreenshotTest, AScriptTakesPicturesAlongTheWay) {
+    const auto dir = zm::test::CurrentTestDataDir();
+    const auto script = dir / "pictures.txt";
+    std::ofstream(script) << "frames 3\nscreenshot " << (dir / "first.png").string() << "\nframes 3\nscreenshot "
+                          << (dir / "second.png").string() << "\n";
+    const zm::test::GameRun run =
+        zm::test::RunGame({"--content", ZM_SOURCE_DIR "/content", "--data-dir", dir.string(), "--dt", "0.0166667",
+                           "--screen", "360x640", "--verbosity", "Errors", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"first.png", "second.png"}) {
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load((dir / name).c_str(), &width, &height, &channels, 4);
+        ASSERT_NE(pixels, nullptr) << name;
+        stbi_image_free(pixels);
+        EXPECT_EQ(width, 360);
+        EXPECT_EQ(height, 640);
+    }
 }
 
 TEST_F(ScreenshotTest, TheScreenSizeIsThePictureSize) {
