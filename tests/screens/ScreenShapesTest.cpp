@@ -1,6 +1,6 @@
 // Every screen of the game on every phone and tablet shape: each panel of the screen root is shown
-// in turn (whatever panels it holds, so panels added later are walked too), then the merge screen's
-// popup and the curtain, and the interface as the state dump's "ui" section lays it out must fit:
+// in turn (whatever panels it holds, so panels added later are walked too), then the lobby's
+// settings, the merge screen's popup and the curtain, and the interface as the state dump's "ui" section lays it out must fit:
 // every button and text inside the screen, no two buttons on top of each other, and a tap at each
 // button's centre clicking that button, unless a popup's blocker covers it.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "merge/MergePanel.h"
 #include "merge/NewWeaponPanel.h"
 #include "screens/Curtain.h"
+#include "screens/LobbyPanel.h"
 #include "screens/UIRootCanvas.h"
 #include "support/BootedGameFixture.h"
 
@@ -129,6 +130,14 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonTakesItsTap) {
         Frames(Seconds(1.0f));  // entry animations
         ExpectFits(std::string(data.Panel->TypeName()));
     }
+
+    root.DeactivatePanels();
+    LobbyPanel& lobby = root.GetPanel<LobbyPanel>();
+    lobby.Enable();
+    lobby.OpenSettings();
+    Frames(Seconds(1.0f));
+    ExpectFits("the settings", "UIRootCanvas/LobbyPanel/SettingsPanel/");
+    lobby.CloseSettings();
 
     root.DeactivatePanels();
     MergePanel& merge = root.GetPanel<MergePanel>();
