@@ -82,6 +82,8 @@ bool FightRunner::ParseTarget(std::string_view word, Target& target) {
         target = Target::Attacker;
     } else if (word == "exploder") {
         target = Target::Exploder;
+    } else if (word == "threat") {
+        target = Target::Threat;
     } else {
         return false;
     }
@@ -318,12 +320,7 @@ FightRunner::Status FightRunner::StepFight(std::vector<engine::InputEvent>& even
     if (!ring) {
         return Status::Running;
     }
-    const bool keep = _chosen && *_chosen < seen.size() && seen[*_chosen].awake && AimPoint(seen[*_chosen]) &&
-                      (_target != Target::Attacker || seen[*_chosen].attacking ||
-                       std::none_of(seen.begin(), seen.end(), [&](const Zombie& z) {
-                           return z.awake && z.attacking && (z.head || z.torso);
-                       }));
-    if (!keep) {
+    if (!KeepsChosen(seen)) {
         const std::optional<std::size_t> next = Choose(seen, _target);
         if (next != _chosen) {
             _chosen = next;
@@ -363,6 +360,38 @@ FightRunner::Status FightRunner::StepFight(std::vector<engine::InputEvent>& even
     return Status::Running;
 }
 
+bool FightRunner::IsNearExploder(const Zombie& zombie) const {
+    return zombie.explodes && zombie.distance <= _parameters.exploderRange;
+}
+
+bool FightRunner::KeepsChosen(const std::vector<Zombie>& seen) const {
+    if (!_chosen || *_chosen >= seen.size() || !seen[*_chosen].awake || !AimPoint(seen[*_chosen])) {
+        return false;
+    }
+    const Zombie& chosen = seen[*_chosen];
+    auto shows = [&](auto&& wanted) {
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const Zombie& z) { return z.awake && (z.head || z.torso) && wanted(z); });
+    };
+    auto attacks = [](const Zombie& z) { return z.attacking; };
+    switch (_target) {
+        case Target::Attacker:
+            return chosen.attacking || !shows(attacks);
+        case Target::Threat:
+            if (IsNearExploder(chosen)) {
+                return true;
+            }
+            if (shows([&](const Zombie& z) { return IsNearExploder(z); })) {
+                return false;
+            }
+            return chosen.attacking || !shows(attacks);
+        case Target::Nearest:
+        case Target::Exploder:
+            return true;
+    }
+    return true;
+}
+
 // Only zombies whose part shows count: a player cannot aim at what the screen does not show.
 std::optional<std::size_t> FightRunner::Choose(const std::vector<Zombie>& seen, Target order) const {
     auto best = [&](auto&& wanted) {
@@ -391,6 +420,14 @@ std::optional<std::size_t> FightRunner::Choose(const std::vector<Zombie>& seen, 
                 return exploder;
             }
             return best(any);
+        case Target::Threat:
+            if (auto exploder = best([&](const Zombie& z) { return IsNearExploder(z); })) {
+                return exploder;
+            }
+            if (auto attacker = best([](const Zombie& z) { return z.attacking; })) {
+                return attacker;
+            }
+            return best(any);
     }
     return std::nullopt;
 }
@@ -407,11 +444,12 @@ std::optional<glm::vec2> FightRunner::AimPoint(const Zombie& zombie) const {
 }
 
 void FightRunner::PickNoise() {
-    if (_parameters.aimNoise <= 0.0f) {
+    const float sigma = _parameters.aimNoise * Scale() + _parameters.aimNoiseDegrees * PixelsPerDegree();
+    if (sigma <= 0.0f) {
         _noise = glm::vec2(0.0f);
         return;
     }
-    std::normal_distribution<float> normal(0.0f, _parameters.aimNoise * Scale());
+    std::normal_distribution<float> normal(0.0f, sigma);
     _noise = glm::vec2(normal(_random), normal(_random));
 }
 
@@ -440,6 +478,12 @@ void FightRunner::NoteProgress(const std::vector<Zombie>& seen) {
     }
 }
 
+float FightRunner::PixelsPerDegree() const {
+    const Tarnwick::CameraMover* rig = Rig();
+    const float fov = rig != nullptr && rig->Camera ? rig->Camera->fieldOfView : 60.0f;
+    return Screen().y * 0.5f / std::tan(glm::radians(fov) * 0.5f) * glm::radians(1.0f);
+}
+
 // The drag a finger makes for an error on the screen: a screen width of drag is CameraRotationSpeed
 // degrees, and a degree near the middle of the view is about (height / 2) / tan(fov / 2) pixels.
 bool FightRunner::DragToward(glm::vec2 point, glm::vec2 ring, std::vector<engine::InputEvent>& events) {
@@ -452,11 +496,8 @@ bool FightRunner::DragToward(glm::vec2 point, glm::vec2 ring, std::vector<engine
     }
     const Tarnwick::Game* game = FindGame();
     const float rotationSpeed = game != nullptr && game->gameConfigs ? game->gameConfigs->CameraRotationSpeed : 80.0f;
-    const Tarnwick::CameraMover* rig = Rig();
-    const float fov = rig != nullptr && rig->Camera ? rig->Camera->fieldOfView : 60.0f;
     const glm::vec2 screen = Screen();
-    const float pixelsPerDegree = screen.y * 0.5f / std::tan(glm::radians(fov) * 0.5f) * glm::radians(1.0f);
-    const glm::vec2 dragPerPixel = screen / std::max(rotationSpeed, 1.0f) / pixelsPerDegree;
+    const glm::vec2 dragPerPixel = screen / std::max(rotationSpeed, 1.0f) / PixelsPerDegree();
     glm::vec2 step = error * dragPerPixel * kAimGain;
     const float frame = _lastStep >= 0.0f ? std::max(Now() - _lastStep, 0.0f) : 1.0f / 60.0f;
     const float most = _parameters.aimSpeed * Scale() * std::max(frame, 1.0f / 240.0f);

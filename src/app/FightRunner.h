@@ -28,7 +28,8 @@ namespace app {
 // `aim`, `aim-at` and `fight`; tools that play whole levels drive it frame by frame with Step.
 class FightRunner {
 public:
-    enum class Target { Nearest, Attacker, Exploder };
+    // Threat: an exploder within Parameters::exploderRange, else an attacker, else the nearest.
+    enum class Target { Nearest, Attacker, Exploder, Threat };
     enum class Part { Head, Torso };
     // What Step found: still at it, the level won or lost, the fight stuck, the merge board opened,
     // or the order done (an aim reached or held back by a limit, the time given ran out).
@@ -44,10 +45,13 @@ public:
     struct Parameters {
         float reaction = kDefaultReaction;   // seconds from a new target to the first move
         float aimNoise = 0.0f;               // sigma of the aim point, pixels at kReferenceWidth
+        float aimNoiseDegrees = 0.0f;        // a further sigma, degrees of view (any screen)
         float aimSpeed = kDefaultAimSpeed;   // finger speed, pixels a second at kReferenceWidth
         Part aimPart = Part::Torso;
         Target targetOrder = Target::Attacker;
         std::uint64_t seed = 1;
+        float exploderRange = 6.0f;          // metres, for Target::Threat
+
     };
 
     FightRunner(engine::Engine& engine, Parameters parameters);
@@ -68,7 +72,7 @@ public:
 
     const Parameters& GetParameters() const { return _parameters; }
     static std::string_view StatusName(Status status);
-    // "nearest", "attacker", "exploder"; "head", "torso". False for any other word.
+    // "nearest", "attacker", "exploder", "threat"; "head", "torso". False for any other word.
     static bool ParseTarget(std::string_view word, Target& target);
     static bool ParsePart(std::string_view word, Part& part);
 
@@ -90,6 +94,11 @@ private:
     void TurnToward(float direction, glm::vec2 ring, std::vector<engine::InputEvent>& events);
     const Tarnwick::CameraMover* Rig() const;
     std::optional<std::size_t> Choose(const std::vector<Tarnwick::ZombieView::Zombie>& seen, Target order) const;
+    // Whether the order would rather have another zombie than the one chosen.
+    bool KeepsChosen(const std::vector<Tarnwick::ZombieView::Zombie>& seen) const;
+    bool IsNearExploder(const Tarnwick::ZombieView::Zombie& zombie) const;
+    // Screen pixels a degree of view spans near the middle.
+    float PixelsPerDegree() const;
     std::optional<glm::vec2> AimPoint(const Tarnwick::ZombieView::Zombie& zombie) const;
     void NoteProgress(const std::vector<Tarnwick::ZombieView::Zombie>& seen);
     Status StepAim(std::vector<engine::InputEvent>& events);

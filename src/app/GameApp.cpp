@@ -5,10 +5,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include <unistd.h>
 
+#include "app/Autoplay.h"
 #include "app/FrameGuard.h"
 #include "app/GameContent.h"
 #include "app/LevelContentCheck.h"
@@ -164,7 +166,8 @@ bool GameApp::LoadScript() {
 // before the run, not after it.
 bool GameApp::CheckOutputFiles() {
     for (const auto& [option, file] : {std::pair{"--dump-state", _options.dumpStatePath},
-                                       std::pair{"--screenshot", _options.screenshotPath}}) {
+                                       std::pair{"--screenshot", _options.screenshotPath},
+                                       std::pair{"--autoplay-log", _options.autoplayLog}}) {
         if (file.empty()) {
             continue;
         }
@@ -499,8 +502,10 @@ void GameApp::RunLoop() {
         }
         _engine->SetInputBackend(runner.get());
     }
+    std::unique_ptr<Autoplay> autoplay = StartAutoplay();
+    engine::InputBackend* player = runner ? static_cast<engine::InputBackend*>(runner.get()) : autoplay.get();
     if (_window) {
-        _windowInput = std::make_unique<engine::SdlInputBackend>(*_window, runner.get());
+        _windowInput = std::make_unique<engine::SdlInputBackend>(*_window, player);
         _windowInput->SetPauseListener([this](bool paused) { OnApplicationPause(paused); });
         _engine->SetInputBackend(_windowInput.get());
     }
@@ -526,6 +531,9 @@ void GameApp::RunLoop() {
         }
         if (_options.frames) {
             return framesRun < *_options.frames;
+        }
+        if (autoplay) {
+            return autoplay->WantsFrame();
         }
         return !runner;
     };
@@ -556,6 +564,35 @@ void GameApp::RunLoop() {
         ++framesRun;
     }
     _engine->SetInputBackend(nullptr);
+}
+
+// The campaign's lines go to --autoplay-log as they come (a run stopped midway keeps them), else
+// to the log.
+std::unique_ptr<Autoplay> GameApp::StartAutoplay() {
+    if (_options.autoplay.empty()) {
+        return nullptr;
+    }
+    auto lines = std::make_shared<std::ofstream>();
+    if (!_options.autoplayLog.empty()) {
+        lines->open(_options.autoplayLog, std::ios::trunc);
+        if (!*lines) {
+            PrintError(fmt::format("option --autoplay-log: cannot write {}", _options.autoplayLog));
+        }
+    }
+    Autoplay::Settings settings;
+    settings.policy = AutoplayPolicy::Find(_options.autoplay);
+    settings.levels = _options.autoplayLevels;
+    settings.attempts = _options.autoplayAttempts;
+    settings.seed = _options.seed;
+    auto autoplay = std::make_unique<Autoplay>(*_engine, settings, [lines](const nlohmann::ordered_json& line) {
+        if (lines->is_open()) {
+            *lines << line.dump() << '\n' << std::flush;
+        } else {
+            Loom::A::Log(line.dump(), "[Autoplay]");
+        }
+    });
+    _engine->SetInputBackend(autoplay.get());
+    return autoplay;
 }
 
 int GameApp::StopAfterFailedFrame() {

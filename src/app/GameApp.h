@@ -28,6 +28,7 @@ class Game;
 
 namespace app {
 
+class Autoplay;
 class Gallery;
 class GameContent;
 
@@ -84,6 +85,7 @@ private:
     // The script holds a `screenshot` command, so the renderer keeps the last frame readable.
     bool ScriptTakesScreenshots() const;
     void RunLoop();
+    std::unique_ptr<Autoplay> StartAutoplay();
     // After an escaped exception: no dump, no screenshot, and a shutdown that may throw again.
     int StopAfterFailedFrame();
     bool WriteDump(const std::string& path) const;

@@ -1,5 +1,7 @@
 #include "app/OptionTable.h"
 
+#include "app/AutoplayPolicy.h"
+
 #include "engine/content/EnumNames.h"
 #include "engine/time/Time.h"
 #include "framework/log/Verbosity.h"
@@ -156,6 +158,40 @@ std::string CheckScreenshotHasWindow(const Options& options) {
     return {};
 }
 
+bool SetAutoplay(const std::string& value, Options& options) {
+    if (AutoplayPolicy::Find(value) == nullptr) {
+        return false;
+    }
+    options.autoplay = value;
+    return true;
+}
+
+// A whole number from 1, into a count field.
+template <auto Member>
+bool SetPositive(const std::string& value, Options& options) {
+    long long number = 0;
+    if (!ParseNumber(value, number) || number < 1) {
+        return false;
+    }
+    options.*Member = number;
+    return true;
+}
+
+std::string CheckAutoplay(const Options& options) {
+    if (options.autoplay.empty()) {
+        const bool tuned = options.autoplayLevels != Options{}.autoplayLevels ||
+                           options.autoplayAttempts != Options{}.autoplayAttempts || !options.autoplayLog.empty();
+        return tuned ? "options --levels, --autoplay-attempts and --autoplay-log go with --autoplay" : "";
+    }
+    if (!options.scriptPath.empty()) {
+        return "option --autoplay plays the game itself: it cannot go with --script";
+    }
+    if (!options.headless && !options.developer) {
+        return "option --autoplay in a window is a developer aid: it needs --developer (or use --headless)";
+    }
+    return {};
+}
+
 // The rows, in the order --help and the docs list them.
 std::vector<OptionRow> MakeRows() {
     using O = Options;
@@ -208,6 +244,40 @@ std::vector<OptionRow> MakeRows() {
          .expected = "seconds, at least 0",
          .help = "seconds `fight` waits after picking a new target before it aims (default 0.4)",
          .docs = "the seconds `fight` waits after it picks a new target before its finger moves (default 0.4)"},
+        {.name = "--autoplay",
+         .value = "POLICY",
+         .apply = &SetAutoplay,
+         .expected = "novice, average or skilled",
+         .help = "play the whole loop as POLICY (novice, average, skilled) through the\nfinger's paths; "
+                 "headless, or in a window with --developer",
+         .docs = "play the game's whole loop as the player POLICY (`novice`, `average` or `skilled`, fixed in "
+                 "src/app/AutoplayPolicy.cpp): START, the merge board, the fight (the fight hand with the "
+                 "policy's reaction, aim noise, speed, aimed part and target order), victory or defeat, the next "
+                 "level or the retry, all by taps and drags on what the screen shows; deterministic for a seed. "
+                 "Headless, or in a window with `--developer`; not with `--script`. Ends once `--levels` are "
+                 "won, a level is lost `--autoplay-attempts` times or a fight or screen is stuck for 30 s "
+                 "(exit status 0 in each case)",
+         .check = &CheckAutoplay},
+        {.name = "--levels",
+         .value = "N",
+         .apply = &SetPositive<&O::autoplayLevels>,
+         .expected = "a whole number from 1",
+         .help = "with --autoplay: the levels to win before it stops (default 30)",
+         .docs = "with `--autoplay`: the levels to win before it stops (default 30)"},
+        {.name = "--autoplay-attempts",
+         .value = "N",
+         .apply = &SetPositive<&O::autoplayAttempts>,
+         .expected = "a whole number from 1",
+         .help = "with --autoplay: stop after losing one level N times (default 6)",
+         .docs = "with `--autoplay`: stop after losing one level N times (default 6)"},
+        {.name = "--autoplay-log",
+         .value = "FILE",
+         .apply = &SetText<&O::autoplayLog>,
+         .help = "with --autoplay: write one JSON line per level attempt to FILE",
+         .docs = "with `--autoplay`: one JSON line per level attempt to FILE (policy, seed, level, "
+                 "displayLevel, levelIndex, scene, attempt, result `won`/`lost`/`soft-lock`, stageSeconds, "
+                 "coinsBefore, coinsAfter, purchases, price, couldBuy, emptyCells, best, bestName, killed, "
+                 "zombies, health, maxHealth, seconds, softLock); without it the lines go to the log"},
         {.name = "--seed",
          .value = "N",
          .apply = &SetCount<&O::seed>,

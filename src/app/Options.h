@@ -41,6 +41,12 @@ struct Options {
     // second on a 540-pixel-wide screen, and the seconds from seeing a new target to moving.
     float aimSpeed = 1500.0f;
     float reaction = 0.4f;
+    // Autoplay (app/Autoplay): the policy's name (empty: none), the levels to win, the attempts at
+    // one level before it gives up, and the file that gets one JSON line per level attempt.
+    std::string autoplay;
+    long long autoplayLevels = 30;
+    long long autoplayAttempts = 6;
+    std::string autoplayLog;
 
     struct Result;
     static Result Parse(const std::vector<std::string>& arguments);

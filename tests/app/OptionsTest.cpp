@@ -47,6 +47,14 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
         {{"--play"}, "option --play plays the levels for --check-content: it needs --check-content"},
+        {{"--autoplay", "expert"}, "option --autoplay: expected novice, average or skilled, got \"expert\""},
+        {{"--autoplay", "novice"},
+         "option --autoplay in a window is a developer aid: it needs --developer (or use --headless)"},
+        {{"--headless", "--autoplay", "novice", "--script", "s.txt"},
+         "option --autoplay plays the game itself: it cannot go with --script"},
+        {{"--levels", "3"}, "options --levels, --autoplay-attempts and --autoplay-log go with --autoplay"},
+        {{"--headless", "--autoplay", "novice", "--levels", "0"},
+         "option --levels: expected a whole number from 1, got \"0\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Options::Parse(c.arguments).error, c.error);
