@@ -3,9 +3,11 @@
 //     zombie-merge-tool grab-stage-enemies LEVEL_FILE
 //     zombie-merge-tool docs [FILE]
 //     zombie-merge-tool weapon-icons [CONTENT_DIR]
+//     zombie-merge-tool balance --out DIR [--levels N] [--seeds N] [--policies ...] [--jobs N] ...
 //     zombie-merge-tool --help
 // Exit codes: 0 done, 2 bad arguments or a bad file (with one line on stderr saying why).
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "data/UpgradesStringsParser.h"
 #include "framework/log/A.h"
 #include "tools/AutomationDocs.h"
+#include "tools/BalanceSweep.h"
 #include "tools/StageEnemiesGrabber.h"
 #include "tools/WeaponIconMaker.h"
 
@@ -119,7 +122,26 @@ int WeaponIcons(std::span<char* const> arguments) {
     return kOk;
 }
 
-constexpr std::array<Command, 4> kCommands{{
+// The game program sits beside this one in the build's bin/ folder.
+std::filesystem::path GameBesideTool() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("zombie-merge") : self.parent_path() / "zombie-merge";
+}
+
+int Balance(std::span<char* const> arguments) {
+    Tarnwick::BalanceSweep::Settings settings;
+    settings.game = GameBesideTool();
+    settings.plotScript = ZM_SOURCE_TOOLS_DIR "/balance_plots.py";
+    const std::vector<std::string> words(arguments.begin(), arguments.end());
+    if (std::string problem = Tarnwick::BalanceSweep::Parse(words, settings); !problem.empty()) {
+        fmt::print(stderr, "zombie-merge-tool: {}\n", problem);
+        return kBadInput;
+    }
+    return Tarnwick::BalanceSweep(std::move(settings)).Run();
+}
+
+constexpr std::array<Command, 5> kCommands{{
     {"parse-strings", "FILE", "rebuild an UpgradesController file's tables from its number strings",
      &ParseStrings},
     {"grab-stage-enemies", "LEVEL_FILE", "hand a level's zombies to its stages by their x along the level",
@@ -128,6 +150,9 @@ constexpr std::array<Command, 4> kCommands{{
      &WriteDocs},
     {"weapon-icons", "[CONTENT_DIR]",
      "draw every weapon's model into its board icon's picture (needs a display: xvfb-run -a)", &WeaponIcons},
+    {"balance", "--out DIR [--levels N --seeds N --policies A,B --jobs N --shard K/M] | --merge DIR... --out DIR",
+     "play headless autoplay campaigns, one process each, and write attempts.csv, summary.md and plots (docs/balance.md)",
+     &Balance},
 }};
 
 void PrintUsage(std::FILE* stream) {

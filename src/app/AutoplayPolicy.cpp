@@ -41,7 +41,10 @@ const AutoplayPolicy* AutoplayPolicy::Find(std::string_view name) {
 std::string AutoplayPolicy::Names() {
     std::string names;
     for (const AutoplayPolicy& policy : kPolicies) {
-        names += (names.empty() ? "" : ", ") + std::string(policy.name);
+        if (!names.empty()) {
+            names += ", ";
+        }
+        names += policy.name;
     }
     return names;
 }

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth strace
   sox vorbis-tools  # tools/generate_audio.py encodes the music, docs/ draw the spectrogram
+  python3-matplotlib  # tools/balance_plots.py draws the balance report's plots
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)

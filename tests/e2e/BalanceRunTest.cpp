@@ -1,0 +1,94 @@
+// zombie-merge-tool balance over the real game: campaigns as processes, the report they make, the
+// shards joined, and the findings a fixture content plants.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempDir.h"
+
+namespace zm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> CsvRows(const fs::path& path) {
+    std::vector<std::string> rows;
+    std::istringstream text(ReadText(path));
+    for (std::string row; std::getline(text, row);) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+GameRun Sweep(const fs::path& out, std::vector<std::string> more) {
+    std::vector<std::string> arguments = {"balance", "--levels", "3", "--seeds", "2", "--policies", "skilled",
+                                          "--jobs", "2", "--out", out.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunTool(arguments);
+}
+
+// Three levels, two seeds, the skilled player: every level won at the first attempt, one row each,
+// the summary's table and the four plots. The two halves of the same sweep, joined, are the sweep.
+TEST(BalanceRunTest, ASmallSweepOfTheShippedContentReportsAndItsShardsJoinToTheSame) {
+    TempDir dir;
+    const GameRun whole = Sweep(dir.Path() / "whole", {});
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    const std::vector<std::string> rows = CsvRows(dir.Path() / "whole" / "attempts.csv");
+    ASSERT_EQ(rows.size(), 7u) << whole.output;
+    EXPECT_EQ(rows[1].rfind("skilled,1,1,1,0,Level01,1,won,", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[6].rfind("skilled,2,3,3,2,Level03,1,won,", 0), 0u) << rows[6];
+    const std::string summary = ReadText(dir.Path() / "whole" / "summary.md");
+    EXPECT_NE(summary.find("| 3 | 2 | 100% | 1 | 0 |"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("None: no wall"), std::string::npos) << summary;
+    for (const char* plot : {"winrate.png", "fighttime.png", "coins.png", "weapon.png"}) {
+        EXPECT_TRUE(fs::file_size(dir.Path() / "whole" / plot) > 0) << plot;
+    }
+
+    for (const char* shard : {"1/2", "2/2"}) {
+        const GameRun part = Sweep(dir.Path() / (std::string("part") + shard[0]), {"--shard", shard, "--no-plots"});
+        ASSERT_EQ(part.exitCode, 0) << part.output;
+    }
+    const GameRun joined = RunTool({"balance", "--merge", (dir.Path() / "part1").string(),
+                                    (dir.Path() / "part2").string(), "--out", (dir.Path() / "joined").string(),
+                                    "--no-plots"});
+    ASSERT_EQ(joined.exitCode, 0) << joined.output;
+    EXPECT_EQ(CsvRows(dir.Path() / "joined" / "attempts.csv"), rows);
+}
+
+// The shipped content with level 10 as the second level (a wall: a fresh player's guns lose it
+// until losses pay for better ones) and a third level whose second wave wakes its zombies a minute
+// apart (the fight stands still: a soft-lock).
+TEST(BalanceRunTest, TheSummaryNamesAPlantedWallAndAPlantedSoftLock) {
+    TempDir dir;
+    const fs::path content = dir.Path() / "content";
+    fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    nlohmann::json level = ReadJson(content / "scenes" / "levels" / "Level01.json");
+    level["name"] = "SlowWave";
+    nlohmann::json& wave = level["nodes"][0]["components"][0]["fields"]["Stages"][1]["EnemiesGroup"];
+    wave["SpawnDelay"] = 60;
+    wave["SimultaneouslyAmount"] = 1;
+    WriteText(content / "scenes" / "levels" / "SlowWave.json", level.dump(1));
+    nlohmann::json levels = nlohmann::json::array();
+    for (const char* scene : {"Level01", "Level10", "SlowWave"}) {
+        levels.push_back({{"sceneName", scene}, {"isAllowForRandomSelection", true}});
+    }
+    WriteText(content / "configs" / "LevelsPreset.json", nlohmann::json{{"levels", levels}}.dump(1));
+
+    const GameRun run = Sweep(dir.Path() / "report", {"--content", content.string(), "--no-plots"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string summary = ReadText(dir.Path() / "report" / "summary.md");
+    EXPECT_NE(summary.find("- **wall**: skilled, level 2, seed 1: first-attempt win rate 100% at level 1, 0% at "
+                           "level 2."),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("- **soft-lock**: skilled, level 3, seed 1: attempt 1: the fight: no zombie was hit"),
+              std::string::npos)
+        << summary;
+}
+
+}  // namespace
+}  // namespace zm::test
