@@ -59,12 +59,10 @@ TEST(BalanceRunTest, ASmallSweepOfTheShippedContentReportsAndItsShardsJoinToTheS
     EXPECT_EQ(CsvRows(dir.Path() / "joined" / "attempts.csv"), rows);
 }
 
-// The shipped content with level 10 as the second level (a wall: a fresh player's guns lose it
-// until losses pay for better ones) and a third level whose second wave wakes its zombies a minute
-// apart (the fight stands still: a soft-lock).
-TEST(BalanceRunTest, TheSummaryNamesAPlantedWallAndAPlantedSoftLock) {
-    TempDir dir;
-    const fs::path content = dir.Path() / "content";
+// A copy of the shipped content whose level list is `scenes`, with one more scene: level 1 whose
+// second wave wakes its zombies a minute apart, so the fight stands still (a soft-lock); and level
+// 10 balanced for the MP5, a wall for a player who comes to it with the first guns.
+fs::path Fixture(const fs::path& content, const std::vector<std::string>& scenes) {
     fs::copy(fs::path(ZM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
     nlohmann::json level = ReadJson(content / "scenes" / "levels" / "Level01.json");
     level["name"] = "SlowWave";
@@ -73,21 +71,39 @@ TEST(BalanceRunTest, TheSummaryNamesAPlantedWallAndAPlantedSoftLock) {
     wave["SimultaneouslyAmount"] = 1;
     WriteText(content / "scenes" / "levels" / "SlowWave.json", level.dump(1));
     nlohmann::json levels = nlohmann::json::array();
-    for (const char* scene : {"Level01", "Level10", "SlowWave"}) {
+    for (const std::string& scene : scenes) {
         levels.push_back({{"sceneName", scene}, {"isAllowForRandomSelection", true}});
     }
     WriteText(content / "configs" / "LevelsPreset.json", nlohmann::json{{"levels", levels}}.dump(1));
+    const fs::path balance = content / "configs" / "LevelsDataContainer.json";
+    std::string text = ReadText(balance);
+    const std::string second = "\"ExpectedWeapon\": \"DEagle\"";
+    text.replace(text.find(second), second.size(), "\"ExpectedWeapon\": \"MP5\"");
+    WriteText(balance, text);
+    return content;
+}
 
-    const GameRun run = Sweep(dir.Path() / "report", {"--content", content.string(), "--no-plots"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string summary = ReadText(dir.Path() / "report" / "summary.md");
-    EXPECT_NE(summary.find("- **wall**: skilled, level 2, seed 1: first-attempt win rate 100% at level 1, 0% at "
-                           "level 2."),
+// The planted wall (level 10 as the second level) and the planted soft-lock (the still wave as
+// the second level), each in a sweep of its own, since neither campaign gets past its plant.
+TEST(BalanceRunTest, TheSummaryNamesAPlantedWallAndAPlantedSoftLock) {
+    TempDir dir;
+    const fs::path walled = Fixture(dir.Path() / "walled", {"Level01", "Level10"});
+    const GameRun wall = Sweep(dir.Path() / "wall", {"--levels", "2", "--attempts", "2", "--content", walled.string(),
+                                                     "--no-plots"});
+    ASSERT_EQ(wall.exitCode, 0) << wall.output;
+    const std::string walls = ReadText(dir.Path() / "wall" / "summary.md");
+    EXPECT_NE(walls.find("- **wall**: skilled, level 2, seed 1: first-attempt win rate 100% at level 1, 0% at level 2."),
               std::string::npos)
-        << summary;
-    EXPECT_NE(summary.find("- **soft-lock**: skilled, level 3, seed 1: attempt 1: the fight: no zombie was hit"),
+        << walls;
+    EXPECT_EQ(walls.find("soft-lock**"), std::string::npos) << walls;
+
+    const fs::path still = Fixture(dir.Path() / "still", {"Level01", "SlowWave"});
+    const GameRun stuck = Sweep(dir.Path() / "stuck", {"--levels", "2", "--content", still.string(), "--no-plots"});
+    ASSERT_EQ(stuck.exitCode, 0) << stuck.output;
+    const std::string locks = ReadText(dir.Path() / "stuck" / "summary.md");
+    EXPECT_NE(locks.find("- **soft-lock**: skilled, level 2, seed 1: attempt 1: the fight: no zombie was hit"),
               std::string::npos)
-        << summary;
+        << locks;
 }
 
 }  // namespace
