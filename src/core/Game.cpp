@@ -22,6 +22,7 @@
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelManager.h"
 #include "persistence/SaveBoxLoader.h"
+#include "screens/Curtain.h"
 #include "screens/PausePanel.h"
 #include "screens/UIRootCanvas.h"
 #include "services/AdWrapper.h"
@@ -172,9 +173,14 @@ void Game::TogglePauseScreen() {
     if (root == nullptr || _globalStateMachine == nullptr) {
         return;
     }
+    // The curtain is drawn over every screen: while it covers one (a level loading, a restart) a
+    // pause screen beneath it would hold the game behind a blank screen.
+    const Curtain* curtain = _globalStateMachine->StatesData().Curtain.Get();
     for (const UIRootCanvas::PanelData& data : root->Panels()) {
         if (auto* pause = dynamic_cast<PausePanel*>(data.Panel.Get())) {
-            pause->Toggle();
+            if (pause->IsShown() || curtain == nullptr || !curtain->TakesPresses()) {
+                pause->Toggle();
+            }
             return;
         }
     }

@@ -56,6 +56,14 @@ TEST_F(PauseRunTest, EscHoldsTheGameUnderThePauseScreenUntilResumeOrEscAgain) {
     EXPECT_FALSE(Dumped("toggled")["panels"]["PausePanel"]);
 }
 
+// While the curtain covers the screen (the level loading) a pause screen would sit under it.
+TEST_F(PauseRunTest, EscWaitsForTheCurtainToLift) {
+    const GameRun run = Play("frames 2\nkey escape\nframes 2\n" + Dump("covered"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Dumped("covered")["curtain"]["takesPresses"]);
+    EXPECT_FALSE(Dumped("covered")["paused"]);
+}
+
 TEST_F(PauseRunTest, QuitEndsTheRun) {
     const GameRun run = Play("until LobbyState 15\nwait 1.2\nkey escape\nframes 2\ntap QuitButton\nframes 600\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
