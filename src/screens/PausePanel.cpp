@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "screens/SettingsToggles.h"
 #include "screens/VibrationController.h"
 
 namespace Tarnwick {
@@ -14,10 +15,14 @@ PausePanel::PausePanel(const PausePanel& original, engine::TemplateCopy) : UICan
 void PausePanel::DeclareFields(engine::FieldList<PausePanel>& fields) {
     fields.Add("_resumeButton", &PausePanel::_resumeButton).Required();
     fields.Add("_quitButton", &PausePanel::_quitButton).Required();
+    fields.Add("_settings", &PausePanel::_settings);
 }
 
 void PausePanel::LocalInit() {
     _clicks.clear();
+    if (_settings && _mainSB != nullptr) {
+        _settings->Init(*_mainSB);
+    }
     if (_resumeButton) {
         _clicks.push_back(_resumeButton->onClick.SubscribeScoped([this] {
             VibrationController::Button();
@@ -34,6 +39,9 @@ void PausePanel::LocalInit() {
 }
 
 void PausePanel::Show() {
+    if (_settings) {
+        _settings->Refresh();
+    }
     GetNode().SetActive(true);
     SetPaused(true);
 }

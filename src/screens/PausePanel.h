@@ -16,7 +16,10 @@ namespace Tarnwick {
 
 // The pause screen the player opens with Esc: it lies over whatever screen shows, without hiding
 // it, and holds the game as losing the window's focus does (game time, routines and delayed calls
-// stop) until Resume or Esc again. Quit ends the program, the save flushed.
+// stop) until Resume or Esc again. Quit ends the program, the save flushed. Its Sound and Vibration
+// switches are the lobby settings' own.
+class SettingsToggles;
+
 class PausePanel : public UICanvasPanel {
 public:
     PausePanel() = default;
@@ -38,6 +41,8 @@ private:
 
     engine::Handle<engine::Button> _resumeButton;
     engine::Handle<engine::Button> _quitButton;
+    // The same Sound and Vibration switches as the lobby's settings.
+    engine::Handle<SettingsToggles> _settings;
     std::vector<engine::Subscription> _clicks;
 };
 

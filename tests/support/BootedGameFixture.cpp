@@ -1,5 +1,7 @@
 #include "support/BootedGameFixture.h"
 
+#include "sound/GameSound.h"
+
 namespace zm::test {
 
 void BootedGameFixture::SetUp() {
@@ -8,12 +10,16 @@ void BootedGameFixture::SetUp() {
     runtime = std::make_unique<engine::RuntimeContent>(engine.Scenes(), Content().Templates(),
                                                        Content().Data().Records());
     engine.SetContent(runtime.get());
+    audio = std::make_unique<engine::AudioSystem>(engine, Content().Sounds());
+    Tarnwick::GameSound::Bind(audio.get());
     ASSERT_TRUE(storage.Open(dir.Path() / "save.db").ok);
     engine.SetStorage(&storage);
 }
 
 void BootedGameFixture::TearDown() {
     GameTestFixture::TearDown();
+    Tarnwick::GameSound::Release(audio.get());
+    audio.reset();
     engine.SetStorage(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/RuntimeContent.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/GameTestFixture.h"
@@ -27,6 +28,8 @@ protected:
     TempDir dir;
     engine::KeyValueStore storage;
     std::unique_ptr<engine::RuntimeContent> runtime;
+    // On the null device, as a headless run has it; the game's sound facade is bound to it.
+    std::unique_ptr<engine::AudioSystem> audio;
 };
 
 }  // namespace zm::test
