@@ -503,6 +503,11 @@ void ShootState::OnStageCleared() {
 // The rig goes back to the boot scene before the level can unload; the aim target stays on the camera.
 void ShootState::Exit() {
     engine::Engine* engine = GetEngine();
+    // The fight's screen may stay up after a death; the hint to drag belongs to the fight alone.
+    _isShowingTutorial = false;
+    if (ShootingPanel* panel = Panel()) {
+        panel->ShowDragTutorial(false);
+    }
     if (CameraMover* rig = _globalSM.StatesData().CameraMover.Get()) {
         rig->GetNode().SetParent(nullptr, true);
         if (engine != nullptr && engine->Scenes().GetSceneByBuildIndex(0) != nullptr &&

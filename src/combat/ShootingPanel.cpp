@@ -72,8 +72,10 @@ nlohmann::ordered_json ShootingPanel::DumpHud() const {
         }
     }
     hud["edgeMarkers"] = std::move(markers);
-    const StageDots::Progress dots = _stageDots ? _stageDots->Shown() : StageDots::Progress{};
-    hud["stageDots"] = {{"count", _stageDots ? _stageDots->DotsShown() : 0},
+    // The level as it stands, also while the screen is hidden (a run, the board).
+    const StageDots::Progress dots =
+        StageDots::Of(_globalSM != nullptr ? _globalSM->StatesData().LevelController.Get() : nullptr);
+    hud["stageDots"] = {{"count", _stageDots ? _stageDots->DotsFor(dots) : 0},
                         {"current", dots.current},
                         {"cleared", dots.cleared}};
     return hud;

@@ -53,8 +53,8 @@ StageDots::Progress StageDots::Of(const LevelDesignController* level) {
     return progress;
 }
 
-int StageDots::DotsShown() const {
-    return _shown.count <= static_cast<int>(_dots.size()) ? _shown.count : 0;
+int StageDots::DotsFor(const Progress& progress) const {
+    return progress.count <= static_cast<int>(_dots.size()) ? progress.count : 0;
 }
 
 void StageDots::Show(const Progress& progress) {

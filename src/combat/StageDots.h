@@ -36,7 +36,8 @@ public:
     void Show(const Progress& progress);
     const Progress& Shown() const { return _shown; }
     // How many dots are drawn: the stage count, or 0 when there are more stages than dots.
-    int DotsShown() const;
+    int DotsShown() const { return DotsFor(_shown); }
+    int DotsFor(const Progress& progress) const;
 
 private:
     void Lay(const Progress& progress);

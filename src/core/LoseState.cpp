@@ -1,5 +1,6 @@
 #include "core/LoseState.h"
 
+#include "combat/ShootingPanel.h"
 #include "core/GlobalStateMachine.h"
 #include "core/LosePanel.h"
 #include "core/flow/IGameAnalytics.h"
@@ -13,8 +14,13 @@
 
 namespace Tarnwick {
 
+// A death in a fight leaves the fight's screen up until the defeat panel replaces it, so the
+// killing blow's flash and the emptied health show; any other screen goes at once.
 void LoseState::Enter() {
-    _uiRoot.DeactivatePanels();
+    const ShootingPanel* fightScreen = _uiRoot.FindPanel<ShootingPanel>();
+    if (fightScreen == nullptr || !fightScreen->IsShown()) {
+        _uiRoot.DeactivatePanels();
+    }
     _mainSB.isLoseOnLastLevel = true;
     GameSound::Play(SoundIds::DefeatSting);
     {
