@@ -11,7 +11,8 @@ namespace {
 TEST(OptionsTest, ReadsEveryOption) {
     auto result = Options::Parse({"--headless", "--dt", "0.05", "--seed", "42", "--data-dir", "/tmp/d",
                                   "--content", "/c", "--screen", "720x1280", "--frames", "120", "--script",
-                                  "s.txt", "--dump-state", "out.json", "--verbosity", "Errors"});
+                                  "s.txt", "--dump-state", "out.json", "--verbosity", "Errors", "--aim-speed",
+                                  "900", "--reaction", "0.25"});
     ASSERT_EQ(result.error, "");
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +25,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.dumpStatePath, "out.json");
     EXPECT_EQ(o.verbosity, "Errors");
+    EXPECT_FLOAT_EQ(o.aimSpeed, 900.0f);
+    EXPECT_FLOAT_EQ(o.reaction, 0.25f);
 }
 
 TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
@@ -46,6 +49,8 @@ TEST(OptionsTest, RejectsBadLinesWithOneClearMessage) {
         {{"--script", ""}, "option --script: the value is empty"},
         {{"--verbosity", "Loud"},
          "option --verbosity: expected None, Verbose, Normal, ErrorsAndWarnings or Errors, got \"Loud\""},
+        {{"--aim-speed", "0"}, "option --aim-speed: expected pixels a second, at least 1, got \"0\""},
+        {{"--reaction", "-1"}, "option --reaction: expected seconds, at least 0, got \"-1\""},
         {{"--play"}, "option --play plays the levels for --check-content: it needs --check-content"},
         {{"--autoplay", "expert"}, "option --autoplay: expected novice, average or skilled, got \"expert\""},
         {{"--autoplay", "novice"},

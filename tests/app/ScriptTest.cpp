@@ -54,6 +54,26 @@ TEST(ScriptTest, ParsesTheCommandsThatNameThings) {
     EXPECT_EQ(result.script.FileName(), "t");
 }
 
+// The fight hand's orders: what they aim at, and no time limit when none is given.
+TEST(ScriptTest, ParsesTheFightHandsOrders) {
+    auto result = Script::Parse("aim 300 420\naim-at exploder\naim-at attacker head 2.5\nfight\nfight 30\n", "t");
+    ASSERT_EQ(result.error, "");
+    const auto& c = result.script.Commands();
+    ASSERT_EQ(c.size(), 5u);
+    using Type = ScriptCommand::Type;
+    EXPECT_EQ(c[0].type, Type::Aim);
+    EXPECT_EQ(c[0].position, glm::vec2(300, 420));
+    EXPECT_EQ(c[1].type, Type::AimAt);
+    EXPECT_EQ(c[1].name, "exploder");
+    EXPECT_EQ(c[1].target, "");
+    EXPECT_FLOAT_EQ(c[1].seconds, ScriptCommand::kNoTimeLimit);
+    EXPECT_EQ(c[2].target, "head");
+    EXPECT_FLOAT_EQ(c[2].seconds, 2.5f);
+    EXPECT_EQ(c[3].type, Type::Fight);
+    EXPECT_FLOAT_EQ(c[3].seconds, ScriptCommand::kNoTimeLimit);
+    EXPECT_FLOAT_EQ(c[4].seconds, 30.0f);
+}
+
 TEST(ScriptTest, ReportsFileLineAndProblem) {
     struct Case {
         std::string text;
@@ -84,6 +104,10 @@ TEST(ScriptTest, ReportsFileLineAndProblem) {
         {"pause yes\n", "s.txt:1: pause takes on or off"},
         {"screen 800\n", "s.txt:1: screen takes W H"},
         {"screen 8 600\n", "s.txt:1: screen: expected W H in pixels (16 to 16384), got \"8 600\""},
+        {"aim 10\n", "s.txt:1: aim takes X Y"},
+        {"aim-at sideways\n", "s.txt:1: aim-at: expected nearest, attacker or exploder, got \"sideways\""},
+        {"aim-at nearest leg\n", "s.txt:1: aim-at: expected head or torso, got \"leg\""},
+        {"fight soon\n", "s.txt:1: fight: expected seconds from 0 to 86400, got \"soon\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Script::Parse(c.text, "s.txt").error, c.error);
