@@ -98,15 +98,17 @@ void Autoplay::Poll(engine::Input& input) {
         }
         _attempt.stageSeconds[stage] += frame;
     }
-    if (_handRunning) {
-        StepHand(input);
-        return;
-    }
-    if (now - _progressAt > kScreenSoftLockSeconds) {
+    // The fight hand keeps its own watch over the fight; every other screen, the runs between the
+    // stages included, must move on within the time.
+    if (state != "ShootState" && now - _progressAt > kScreenSoftLockSeconds) {
         _attempt.softLock = fmt::format("the screen of {} took no input for {} s", _state, kScreenSoftLockSeconds);
         EndAttempt("soft-lock");
         WriteAttempt();
         Finish("soft-lock");
+        return;
+    }
+    if (_handRunning) {
+        StepHand(input);
         return;
     }
     if (state == "LobbyState") {
