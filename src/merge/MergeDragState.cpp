@@ -44,7 +44,8 @@ void MergeDragState::Update() {
         icon->SetPosition(PointerWorld() + _dragOffset);
     }
     UpdateBinHover(icon);
-    if (input.GetPointerUp()) {
+    // A finger lifted while the game was paused (its frames hold this state) drops on the next frame.
+    if (input.GetPointerUp() || !input.GetPointer()) {
         Drop();
     }
 }

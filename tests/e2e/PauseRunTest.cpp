@@ -56,6 +56,21 @@ TEST_F(PauseRunTest, EscHoldsTheGameUnderThePauseScreenUntilResumeOrEscAgain) {
     EXPECT_FALSE(Dumped("toggled")["panels"]["PausePanel"]);
 }
 
+// A drag whose finger lifts while the game is paused still drops once it goes on.
+TEST_F(PauseRunTest, AReleaseDuringThePauseDropsTheDraggedIconOnResume) {
+    const GameRun run = Play(
+        "until LobbyState 15\nwait 1.2\ntap StartButton\nuntil MergeState 5\nwait 1\ntap BuyButton\nwait 0.5\n"
+        // Cell 1 (270, 575 on the 540 x 960 screen) dragged over cell 0, then Esc, the release, Esc.
+        "down 270 575\nframes 2\nmove 200 575\nframes 2\nmove 145 575\nframes 3\nkey escape\nframes 2\n"
+        "up 145 575\nframes 2\nkey escape\nframes 2\nwait 1.5\n" +
+        Dump("dropped"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json board = Dumped("dropped")["board"];
+    EXPECT_EQ(board["cells"][0], 1) << "the tutorial's two Glocks merged";
+    EXPECT_EQ(board["cells"][1], -1);
+    EXPECT_FALSE(Dumped("dropped")["paused"]);
+}
+
 // While the curtain covers the screen (the level loading) a pause screen would sit under it.
 TEST_F(PauseRunTest, EscWaitsForTheCurtainToLift) {
     const GameRun run = Play("frames 2\nkey escape\nframes 2\n" + Dump("covered"));
