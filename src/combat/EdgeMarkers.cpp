@@ -7,7 +7,7 @@
 
 #include "combat/EnemyController.h"
 #include "combat/PlayerCharacterContainer.h"
-#include "combat/ShootableTrigger.h"
+#include "combat/ZombieView.h"
 #include "core/flow/BetweenStatesData.h"
 #include "engine/content/RuntimeContent.h"
 #include "engine/math/Quaternions.h"
@@ -23,23 +23,6 @@ namespace {
 constexpr std::string_view kSender = "[EdgeMarkers]";
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kScreenNormal{0.0f, 0.0f, 1.0f};
-// Where a zombie without its head or torso zone is looked for, above its feet.
-constexpr float kBodyHeight = 1.2f;
-
-// The centres of the zombie's head and torso zones: what a player looks for.
-std::vector<glm::vec3> VitalPoints(const EnemyController& zombie) {
-    std::vector<glm::vec3> points;
-    for (const ShootableTrigger* zone : zombie.ShootableTriggers()) {
-        if (zone->BodyPart != BodyPart::Other) {
-            points.push_back(zone->GetNode().Position());
-        }
-    }
-    if (points.empty()) {
-        points.push_back(zombie.GetNode().Position() + kUp * kBodyHeight);
-    }
-    return points;
-}
-
 // The character's outline on the screen, as a box from its feet to its head and a shoulder wide.
 struct Outline {
     glm::vec2 min{0.0f};
@@ -109,7 +92,7 @@ bool EdgeMarkers::IsOutOfSight(const EnemyController& zombie, const BetweenState
                                const engine::Camera& camera, glm::vec2 screen) const {
     const PlayerCharacterContainer* character = data.PlayerCharacter.Get();
     const Outline outline = character != nullptr ? CharacterOutline(character->GetNode(), camera) : Outline{};
-    for (const glm::vec3& point : VitalPoints(zombie)) {
+    for (const glm::vec3& point : {ZombieView::HeadCentre(zombie), ZombieView::TorsoCentre(zombie)}) {
         const glm::vec3 shown = camera.WorldToScreenPoint(point);
         if (IsOnScreen(shown, screen) && !outline.Hides(shown)) {
             return false;
@@ -128,7 +111,7 @@ void EdgeMarkers::Refresh(const BetweenStatesData& data, const engine::Camera& c
         }
         if (zombie->IsActivated && !zombie->IsKilled && zombie->IsAttacking() &&
             IsOutOfSight(*zombie, data, camera, screen)) {
-            const glm::vec3 torso = camera.WorldToScreenPoint(VitalPoints(*zombie).back());
+            const glm::vec3 torso = camera.WorldToScreenPoint(ZombieView::TorsoCentre(*zombie));
             found.push_back({index, DirectionOnScreen(torso, screen), handle, {}});
         }
         ++index;

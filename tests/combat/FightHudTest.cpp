@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,10 @@ struct DotsCase {
     int levelIndex;
     int stages;
 };
+
+void PrintTo(const DotsCase& c, std::ostream* os) {
+    *os << "level " << c.levelIndex + 1 << ", " << c.stages << " stages";
+}
 
 class StageDotsTest : public FightHudTest, public ::testing::WithParamInterface<DotsCase> {};
 
