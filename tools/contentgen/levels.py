@@ -22,6 +22,7 @@ CLEAR_LANE = 2.4          # props stay outside |z| < this, so the zombies' way t
 ZOMBIE_LANE = 2.2         # zombies stand within |z| <= this
 FIRST_ZOMBIE_GAP = 7.0    # the nearest zombie of a stage stands this far beyond its end point
 LAST_STAGE_DEPTH = 15.0   # the last stage's zombies stand up to this far beyond its end point
+FIRST_RANDOM_LEVEL = 7    # once the list is played through, only the longer levels come back at random
 
 
 # --- the designed stages ---------------------------------------------------------------------------
@@ -66,39 +67,44 @@ def mix(*groups):
 
 
 # (theme, distance between end points, stages). Levels 1 to 3 are a few walkers; then runners,
-# exploders and armoured zombies join, the groups grow and come faster, and the armour hardens.
+# exploders and armoured zombies join one kind at a time, the groups grow and come faster, and the
+# armour hardens. The fights last about 20 s on level 1 and about a minute by level 10, and every
+# stage of levels 7 to 10 (the ones that come back at random) opens the board, so the coins a stage
+# pays are spent before the next.
 LEVELS = [
-    ("street", 16, [Stage(W(3), 1.6, 2, merge=True),
+    ("street", 16, [Stage(W(3), 1.6, 2),
                     Stage(W(4), 1.4, 3)]),
     ("farm", 16, [Stage(W(4), 1.5, 3),
                   Stage(W(5), 1.3, 3, merge=True)]),
     ("industrial", 15, [Stage(W(3), 1.4, 3),
-                        Stage(W(4), 1.3, 3, merge=True),
-                        Stage(W(5), 1.2, 3)]),
+                        Stage(W(3), 1.3, 3, merge=True),
+                        Stage(W(4), 1.2, 3)]),
     ("desert", 15, [Stage(W(4), 1.3, 3),
-                    Stage(mix(W(3), R(1)), 1.2, 3),
+                    Stage(mix(W(4), R(1)), 1.2, 3),
                     Stage(mix(W(4), R(2)), 1.1, 4, merge=True)]),
-    ("night", 15, [Stage(mix(W(4), R(1)), 1.2, 3),
-                   Stage(mix(W(3), E(1)), 1.2, 3, merge=True),
-                   Stage(mix(W(4), R(2), E(1)), 1.0, 4)]),
-    ("snow", 15, [Stage(mix(W(4), A(1, torso=False)), 1.2, 3),
-                  Stage(mix(W(3), R(2)), 1.1, 4, merge=True),
+    ("night", 15, [Stage(mix(W(4), R(1)), 1.3, 3),
+                   Stage(mix(W(4), E(1)), 1.3, 3, merge=True),
+                   Stage(mix(W(5), R(2), E(1)), 1.1, 4)]),
+    ("snow", 14, [Stage(mix(W(4), A(1, torso=False)), 1.2, 3),
+                  Stage(mix(W(4), R(2)), 1.1, 4, merge=True),
+                  Stage(mix(W(4), E(1)), 1.1, 4, merge=True),
                   Stage(mix(W(3), E(1), A(1)), 1.0, 4)]),
-    ("graveyard", 14, [Stage(W(5), 1.1, 4),
-                       Stage(mix(R(3), W(2)), 1.0, 4),
-                       Stage(mix(W(3), E(2)), 1.0, 4, merge=True),
-                       Stage(mix(W(3), A(2, torso=False), R(1)), 0.9, 4)]),
-    ("street", 15, [Stage(mix(R(4), W(2)), 1.0, 4),
-                    Stage(mix(W(2), E(2), R(2)), 0.9, 4, merge=True),
-                    Stage(mix(R(4), E(2), A(1)), 0.9, 5)]),
-    ("farm", 14, [Stage(mix(W(4), A(1, armor="Medium")), 1.0, 4),
-                  Stage(mix(R(3), E(1), W(2)), 0.9, 4, merge=True),
-                  Stage(mix(W(3), A(2, torso=False, armor="Medium"), E(1)), 0.9, 5),
-                  Stage(mix(R(3), A(2, armor="Medium"), E(2), W(2)), 0.8, 5)]),
-    ("industrial", 14, [Stage(mix(W(5), R(2)), 0.9, 4),
-                        Stage(mix(W(2), A(2, armor="Medium"), E(2)), 0.9, 4, merge=True),
-                        Stage(mix(R(4), E(2), A(1, head=False, armor="Medium"), W(2)), 0.8, 5),
-                        Stage(mix(W(3), A(3, armor="Heavy"), R(3), E(2)), 0.8, 5)]),
+    ("graveyard", 14, [Stage(W(6), 1.2, 4, merge=True),
+                       Stage(mix(R(3), W(3)), 1.1, 4, merge=True),
+                       Stage(mix(W(3), E(2)), 1.1, 4, merge=True),
+                       Stage(mix(W(4), A(2, torso=False), R(1)), 1.0, 4, merge=True)]),
+    ("street", 15, [Stage(mix(R(3), W(4)), 1.1, 4, merge=True),
+                    Stage(mix(W(4), E(1), R(2)), 1.0, 4, merge=True),
+                    Stage(mix(W(4), A(2, torso=False)), 1.0, 4, merge=True),
+                    Stage(mix(W(2), R(3), E(1), A(1)), 1.0, 5, merge=True)]),
+    ("farm", 14, [Stage(mix(W(4), A(1, armor="Medium")), 1.1, 4, merge=True),
+                  Stage(mix(R(3), E(1), W(3)), 1.0, 4, merge=True),
+                  Stage(mix(W(4), A(2, torso=False, armor="Medium"), E(1)), 1.0, 5, merge=True),
+                  Stage(mix(R(3), A(2, armor="Medium"), E(2), W(2)), 0.9, 5, merge=True)]),
+    ("industrial", 14, [Stage(mix(W(5), R(2)), 1.1, 4, merge=True),
+                        Stage(mix(W(3), A(2, armor="Medium"), E(2)), 1.1, 4, merge=True),
+                        Stage(mix(R(4), E(2), A(1, head=False, armor="Medium"), W(2)), 1.0, 5, merge=True),
+                        Stage(mix(W(4), A(2, armor="Medium"), R(3), E(2)), 1.0, 5, merge=True)]),
 ]
 
 
@@ -181,6 +187,7 @@ def level(index, theme_name, spacing, stages):
                   for i, x in enumerate(points)]
     zombies, stage_data, counts = [], [], {}
     for i, stage in enumerate(stages):
+        merge = stage.merge or i == 0  # every level opens with the board: coins are spent before fighting
         near = points[i] + FIRST_ZOMBIE_GAP
         far = points[i + 1] - 1.0 if i + 1 < len(points) else points[i] + LAST_STAGE_DEPTH
         paths = []
@@ -193,7 +200,7 @@ def level(index, theme_name, spacing, stages):
             paths.append(f"Stage/Zombies/{name}")
         group = {"Enemies": paths, "SpawnDelay": num(stage.delay), "SimultaneouslyAmount": stage.simultaneous}
         stage_data.append({"EndRunPoint": f"Stage/EndRunPoints/EndRunPoint {i + 1}",
-                           "HasMergeOnStage": stage.merge, "EnemiesGroup": group})
+                           "HasMergeOnStage": merge, "EnemiesGroup": group})
     stage_root = node("Stage", components=[component("LevelDesignController", {"Stages": stage_data})],
                       children=[node("EndRunPoints", children=end_points), node("Zombies", children=zombies)])
     name = f"Level{index:02d}"
@@ -203,11 +210,10 @@ def level(index, theme_name, spacing, stages):
 
 def files():
     result = {}
-    names = []
+    entries = []
     for index, (theme, spacing, stages) in enumerate(LEVELS, start=1):
         name, scene = level(index, theme, spacing, stages)
         result[f"scenes/levels/{name}.json"] = scene
-        names.append(name)
-    entries = [{"sceneName": name, "isAllowForRandomSelection": True} for name in names]
+        entries.append({"sceneName": name, "isAllowForRandomSelection": index >= FIRST_RANDOM_LEVEL})
     result["configs/LevelsPreset.json"] = {"levels": entries}
     return result
