@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -94,6 +95,11 @@ std::string BalanceSweep::Parse(const std::vector<std::string>& arguments, Setti
             }
             continue;
         }
+        static const std::set<std::string> kValued = {"--levels", "--seeds",   "--jobs",     "--attempts", "--out",
+                                                      "--game",   "--content", "--policies", "--shard"};
+        if (!kValued.contains(name)) {
+            return fmt::format("balance: unknown option \"{}\"\nusage: {}", name, Usage());
+        }
         if (i + 1 >= arguments.size()) {
             return fmt::format("balance: {} needs a value", name);
         }
@@ -122,12 +128,10 @@ std::string BalanceSweep::Parse(const std::vector<std::string>& arguments, Setti
                 return fmt::format("balance: --policies takes names from {}, got \"{}\"", app::AutoplayPolicy::Names(),
                                    value);
             }
-        } else if (name == "--shard") {
+        } else {  // --shard
             const std::size_t slash = value.find('/');
             good = slash != std::string::npos && ParseInt(value.substr(0, slash), settings.shard, 1) &&
                    ParseInt(value.substr(slash + 1), settings.shards, 1) && settings.shard <= settings.shards;
-        } else {
-            return fmt::format("balance: unknown option \"{}\"\nusage: {}", name, Usage());
         }
         if (!good) {
             return fmt::format("balance: {} does not take \"{}\"", name, value);
@@ -135,6 +139,13 @@ std::string BalanceSweep::Parse(const std::vector<std::string>& arguments, Setti
     }
     if (settings.out.empty()) {
         return fmt::format("balance: --out DIR is required\nusage: {}", Usage());
+    }
+    // The report's folder gets a fresh runs/ folder, which must not be one of the parts' own.
+    for (const std::filesystem::path& part : settings.merge) {
+        std::error_code error;
+        if (std::filesystem::equivalent(part, settings.out, error)) {
+            return fmt::format("balance: --out {} is one of the folders --merge joins", settings.out.string());
+        }
     }
     return {};
 }
@@ -155,6 +166,8 @@ std::vector<BalanceSweep::Campaign> BalanceSweep::Campaigns(const Settings& sett
 int BalanceSweep::Run() {
     namespace fs = std::filesystem;
     std::error_code error;
+    // Lines left from an earlier sweep into the same folder would join this report.
+    fs::remove_all(_settings.out / "runs", error);
     fs::create_directories(_settings.out / "runs", error);
     if (error) {
         fmt::print(stderr, "zombie-merge-tool: balance: cannot make {}: {}\n", (_settings.out / "runs").string(),
