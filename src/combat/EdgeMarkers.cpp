@@ -172,6 +172,10 @@ void EdgeMarkers::Place(engine::Node& node, float direction) const {
     if (engine::Node* pointer = node.FindInChildren("Pointer", true)) {
         pointer->SetLocalRotation(engine::Quaternions::AngleAxis(direction, kScreenNormal));
     }
+    // A marker throbs, so the eye finds it at the edge of a busy screen.
+    const double time = GetEngine() != nullptr ? GetEngine()->GetTime().TimeSinceStart() : 0.0;
+    const float throb = 1.0f + kThrob * static_cast<float>(std::sin(time * kThrobSpeed));
+    node.SetLocalScale(glm::vec3(throb, throb, 1.0f));
 }
 
 }  // namespace Tarnwick

@@ -30,6 +30,9 @@ public:
     // Below the character's head and within its shoulders on screen, a zombie further away is hidden.
     static constexpr float kCharacterHeight = 1.8f;
     static constexpr float kCharacterHalfWidth = 0.3f;
+    // The markers swell and shrink by this share, this many radians a second.
+    static constexpr float kThrob = 0.12f;
+    static constexpr double kThrobSpeed = 9.0;
 
     struct Marker {
         // The zombie's place in the level's list of zombies (the dump's `enemies`).

@@ -49,6 +49,7 @@ void ShootingPanel::DeclareFields(engine::FieldList<ShootingPanel>& fields) {
     fields.Add("_numbers", &ShootingPanel::_numbers);
     fields.Add("_health", &ShootingPanel::_health);
     fields.Add("_healthFill", &ShootingPanel::_healthFill);
+    fields.Add("_healthTrail", &ShootingPanel::_healthTrail);
     fields.Add("_healthText", &ShootingPanel::_healthText);
     fields.Add("_lowHealthColor", &ShootingPanel::_lowHealthColor);
     fields.Add("_hitFlash", &ShootingPanel::_hitFlash);
@@ -104,6 +105,7 @@ void ShootingPanel::ShowHealth() {
     if (_health) {
         _health->SetValue(shown);
     }
+    ShowHealthTrail(shown);
     if (_healthFill && _gameConfigs != nullptr) {
         _healthFill->color = shown > kLowHealth ? _gameConfigs->PlayerHealthbarColor : _lowHealthColor;
     }
@@ -111,6 +113,25 @@ void ShootingPanel::ShowHealth() {
         // Rounded up, so a character with a sliver of health left never reads 0.
         const float left = health.IsDead() ? 0.0f : std::max(health.CurrentHealth(), 0.0f);
         _healthText->text = std::to_string(static_cast<int>(std::ceil(left)));
+    }
+}
+
+// Falls behind the bar: once the bar has stopped dropping it waits kTrailDelay, then slides down
+// to it; a heal takes it up at once.
+void ShootingPanel::ShowHealthTrail(float shown) {
+    const float deltaTime = GetEngine() != nullptr ? std::max(GetEngine()->GetTime().DeltaTime(), 0.0f) : 0.0f;
+    if (shown >= _trail) {
+        _trail = shown;
+        _trailWait = 0.0f;
+    } else {
+        _trailWait = shown < _lastShown ? 0.0f : _trailWait + deltaTime;
+        if (_trailWait >= kTrailDelay) {
+            _trail = std::max(shown, _trail - kTrailRate * deltaTime);
+        }
+    }
+    _lastShown = shown;
+    if (_healthTrail) {
+        _healthTrail->SetValue(_trail);
     }
 }
 

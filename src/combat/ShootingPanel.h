@@ -45,6 +45,9 @@ public:
     static constexpr float kNumberSpreadX = 40.0f;
     static constexpr float kNumberSpreadY = 20.0f;
     static constexpr float kLowHealth = 0.3f;
+    // The health just lost shows as a pale stretch that follows the bar down after a moment.
+    static constexpr float kTrailDelay = 0.35f;
+    static constexpr float kTrailRate = 1.5f;
 
     ShootingPanel() = default;
     ShootingPanel(const ShootingPanel& original, engine::TemplateCopy);
@@ -81,6 +84,7 @@ private:
     engine::Routine HideKillmark();
     void PlaceNumber(engine::Node& number, const glm::vec3& worldPosition, glm::vec2 spread) const;
     void ShowHealth();
+    void ShowHealthTrail(float shown);
     void ShowHitFlash();
     void ShowMarkers();
     nlohmann::ordered_json DumpHud() const;
@@ -96,6 +100,10 @@ private:
     engine::Handle<engine::Node> _numbers;
     engine::Handle<engine::Slider> _health;
     engine::Handle<engine::Image> _healthFill;
+    engine::Handle<engine::Slider> _healthTrail;
+    float _trail = 1.0f;
+    float _trailWait = 0.0f;
+    float _lastShown = 1.0f;
     engine::Handle<engine::Text> _healthText;
     engine::Handle<engine::Image> _hitFlash;
     // The health fill's colour at or below kLowHealth; above it, the player's bar colour.
