@@ -14,7 +14,7 @@ SaveProblemLine::SaveProblemLine(const SaveProblemLine& original, engine::Templa
 
 void SaveProblemLine::DeclareFields(engine::FieldList<SaveProblemLine>& fields) {
     fields.Add("_line", &SaveProblemLine::_line).Required();
-    fields.Add("seconds", &SaveProblemLine::seconds);
+    fields.Add("seconds", &SaveProblemLine::seconds).Range(0, 60, "seconds");
 }
 
 void SaveProblemLine::Awake() {
