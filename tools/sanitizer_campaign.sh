@@ -22,10 +22,13 @@ out=${1:-build-asan/campaign}
 build=build-asan
 
 tools/scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZM_SANITIZE=ON -DZM_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target zombie-merge content_fuzz || exit 2
 rm -rf "$out"
 mkdir -p "$out/accepted" "$out/logs"
+# The content as the binaries are built with it: the checkout may move on while the campaign runs.
+cp -r content "$out/content"
+cp tests/fuzz/corpus/save/after-a-win.db "$out/start-save.db"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZM_SANITIZE=ON -DZM_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target zombie-merge content_fuzz || exit 2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The reports a sanitizer writes, whatever the process then does.
@@ -36,7 +39,8 @@ echo "== $mutations mutations through the check, $jobs at a time"
 seeds=10
 per_seed=$(( (mutations + seeds - 1) / seeds ))
 seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c \
-  "\"$build/tests/content_fuzz\" --seed \$((300 + {})) --count $per_seed --accepted \"$out/accepted/{}\" \
+  "\"$build/tests/content_fuzz\" --seed \$((300 + {})) --count $per_seed --content \"$out/content\" \
+     --accepted \"$out/accepted/{}\" \
      >\"$out/logs/check-{}.txt\" 2>&1; echo \$? >\"$out/logs/check-{}.status\""
 checked=0
 refused=0
@@ -82,11 +86,11 @@ run_one() {
   local work="$out/work/$index"
   rm -rf "$work"
   mkdir -p "$work"
-  cp -r content "$work/content"
+  cp -r "$out/content" "$work/content"
   cp -r "$mutation"/. "$work/content/"
   # From the save after level 1's win: the tutorial is behind, so the board's play button shows.
   mkdir -p "$work/data"
-  cp tests/fuzz/corpus/save/after-a-win.db "$work/data/save.db"
+  cp "$out/start-save.db" "$work/data/save.db"
   timeout -s KILL "$run_timeout" "$build/bin/zombie-merge" --headless --seed "$index" --frames "$frames" \
     --script "$out/play.txt" --content "$work/content" --data-dir "$work/data" >"$out/logs/run-$index.txt" 2>&1
   local status=$?
