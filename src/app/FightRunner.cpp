@@ -329,10 +329,12 @@ FightRunner::Status FightRunner::StepFight(std::vector<engine::InputEvent>& even
         }
     }
     // An attacker the screen does not show, marked at its edge, comes before any zombie that does not
-    // attack: after a reaction time the view turns the way the marker points until it shows.
+    // attack (for the threat order, after a near exploder): after a reaction time the view turns the
+    // way the marker points until it shows.
     const bool chosenAttacks = _chosen && *_chosen < seen.size() && seen[*_chosen].attacking;
-    const std::optional<float> marker =
-        _target == Target::Attacker && !chosenAttacks ? UnseenAttacker(seen) : std::nullopt;
+    const bool chosenThreat = _chosen && *_chosen < seen.size() && IsNearExploder(seen[*_chosen]);
+    const bool followsMarkers = _target == Target::Attacker || (_target == Target::Threat && !chosenThreat);
+    const std::optional<float> marker = followsMarkers && !chosenAttacks ? UnseenAttacker(seen) : std::nullopt;
     if (!marker || Now() < _markersIgnoredUntil) {
         _markerSince = -1.0f;
     } else {

@@ -20,6 +20,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "screens/UIRootCanvas.h"
+#include "data/WeaponType.h"
 #include "support/LobbyFixture.h"
 
 namespace zm::test {
@@ -132,6 +133,92 @@ TEST_F(FightRunnerTest, AnAttackerOutOfSightIsTurnedToByItsMarkerAndKilledFirst)
     EXPECT_TRUE(attacker.IsKilled);
     EXPECT_FALSE(bystander.IsKilled);
 }
+
+// The skilled player's order on level 6, the first with an exploder, carrying the MP5 it is balanced
+// for: an exploder within 6 m comes before a zombie hitting the character, one further away after it.
+struct ThreatCase {
+    const char* name;
+    FightRunner::Target order;
+    float exploderDistance;
+    bool exploderFirst;
+    friend void PrintTo(const ThreatCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FightRunnerThreatTest : public FightRunnerTest, public ::testing::WithParamInterface<ThreatCase> {
+protected:
+    // The lobby of level 6 instead of level 1: the save says so before the boot reads it.
+    void SetUp() override {
+        BootedGameFixture::SetUp();
+        storage.SetInt("levelIndex", 5);
+        storage.SetInt("displayLevelIndex", 6);
+        storage.SetInt("isPassedTutorial", 1);
+        storage.SetInt("0CELL_PREF", static_cast<int>(Tarnwick::WeaponType::MP5));
+        game = &Boot();
+        ASSERT_TRUE(RunUntil("LobbyState"));
+        data = &game->GetSM()->StatesData();
+        level = data->LevelController.Get();
+    }
+    Tarnwick::EnemyController* First(std::string_view kind) const {
+        for (const auto& zombie : data->EnemiesOnScene) {
+            if (zombie && zombie->Kind() == kind) {
+                return zombie.Get();
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(FightRunnerThreatTest, AnExploderNearByComesFirst) {
+    const ThreatCase& c = GetParam();
+    game->GetSM()->Enter<Tarnwick::ShootState>(true);
+    level->StopSpawn();
+    Frames(30);
+    Tarnwick::EnemyController* attacker = First("Walker");
+    Tarnwick::EnemyController* exploder = First("Exploder");
+    ASSERT_TRUE(attacker != nullptr && exploder != nullptr);
+    const engine::Node& stage = *level->Stages[0].EndRunPoint;
+    const glm::vec3 character = data->PlayerCharacter->GetNode().Position();
+    const auto around = [&](float yaw, float distance) {
+        const glm::vec3 way = engine::Quaternions::AngleAxis(yaw, glm::vec3(0, 1, 0)) * stage.Forward();
+        return character + glm::normalize(glm::vec3(way.x, 0.0f, way.z)) * distance;
+    };
+    for (Tarnwick::EnemyController* zombie : {attacker, exploder}) {
+        zombie->Activate();
+    }
+    Frames(40);
+    for (Tarnwick::EnemyController* zombie : {attacker, exploder}) {
+        zombie->SetMoving(false);
+        zombie->GetNode().GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    }
+    attacker->GetNode().SetPosition(around(-10.0f, 3.0f));
+    attacker->SetAttaking(true);
+    exploder->GetNode().SetPosition(around(10.0f, c.exploderDistance));
+    Frames(2);
+
+    FightRunner::Parameters skilled;
+    skilled.targetOrder = c.order;
+    skilled.reaction = 0.25f;
+    FightRunner hand(engine, skilled);
+    hand.Fight(20.0f);
+    FightRunner::Status status = FightRunner::Status::Running;
+    for (int frame = 0; frame < 20 * 60 && !attacker->IsKilled && !exploder->IsKilled &&
+                        status == FightRunner::Status::Running;
+         ++frame) {
+        status = Step(hand);
+    }
+    // The exploder's blast may take the attacker with it in the same frame.
+    EXPECT_EQ(exploder->IsKilled, c.exploderFirst) << c.name;
+    EXPECT_TRUE(c.exploderFirst || attacker->IsKilled) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, FightRunnerThreatTest,
+                         ::testing::Values(ThreatCase{"threat, exploder at 5 m", FightRunner::Target::Threat, 5.0f, true},
+                                           ThreatCase{"threat, exploder at 8 m", FightRunner::Target::Threat, 8.0f, false},
+                                           ThreatCase{"attacker, exploder at 5 m", FightRunner::Target::Attacker, 5.0f,
+                                                      false}),
+                         [](const ::testing::TestParamInfo<ThreatCase>& param) {
+                             return std::to_string(param.index);
+                         });
 
 }  // namespace
 }  // namespace zm::test
