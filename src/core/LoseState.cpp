@@ -22,6 +22,7 @@ void LoseState::Enter() {
         _uiRoot.DeactivatePanels();
     }
     _mainSB.isLoseOnLastLevel = true;
+    GameSound::StopMusic();
     GameSound::Play(SoundIds::DefeatSting);
     {
         const SavePoint save = _globalSM.OpenSavePoint(SavePoint::Kind::Loss);

@@ -17,6 +17,7 @@ namespace Tarnwick {
 // Analytics get the number of the level just won, before it is raised.
 void WinState::Enter() {
     _mainSB.isLoseOnLastLevel = false;
+    GameSound::StopMusic();
     GameSound::Play(SoundIds::VictorySting);
     if (IGameAnalytics* analytics = _globalSM.Pieces().Analytics) {
         analytics->LevelCompleted(_mainSB.displayLevelIndex);

@@ -58,6 +58,12 @@ void GameSound::PlayMusic(std::string_view music) {
     }
 }
 
+void GameSound::StopMusic() {
+    if (_audio != nullptr) {
+        _audio->StopMusic();
+    }
+}
+
 void GameSound::SetListener(engine::Handle<engine::Node> listener) {
     if (_audio != nullptr) {
         _audio->SetListener(listener);

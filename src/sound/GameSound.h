@@ -31,6 +31,8 @@ public:
     // Heard from the camera: panned and quieter with distance.
     static void PlayAt(std::string_view sound, const glm::vec3& position);
     static void PlayMusic(std::string_view music);
+    // The music fades out (a level's end: the sting plays on its own).
+    static void StopMusic();
     // The camera the sounds in the world are heard from.
     static void SetListener(engine::Handle<engine::Node> listener);
     // The saved sound setting: off silences everything at once.

@@ -112,6 +112,6 @@ def driving_loop():
 
 
 TRACKS = [
-    ("CalmLoop", calm_loop, 0.45),
-    ("FightLoop", driving_loop, 0.4),
+    ("CalmLoop", calm_loop, 0.4),
+    ("FightLoop", driving_loop, 0.3),
 ]

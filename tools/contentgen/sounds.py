@@ -2,7 +2,7 @@
 (audio/Sounds.json): loudness, random variation, priority for a voice, the cap on plays at once, and
 for sounds in the world the distance up to which they keep their full loudness.
 
-Every effect is normalised to the same felt loudness (the RMS of its loudest 50 ms) before the
+Every effect is normalised to the same felt loudness (the RMS of its loudest 20 ms) before the
 table's volume applies, so the table says how loud a sound sits in the mix, not how it was made.
 """
 import math
@@ -125,11 +125,16 @@ def explosion():
 def voice(seed, length, pitch, formants, rasp=0.3, wobble=0.04, drop=1.0, attack=0.08, decay=0.5):
     """A throat: a saw with a slow wobble through formant band-passes, with breath noise; `drop`
     is where the pitch ends as a share of where it starts."""
-    source = s.tone(length, s.glide(pitch, pitch * drop, length), "saw", vibrato=(5.0 + seed % 3, wobble))
+    # The phase starts just before the saw's jump, so the first pulse of the throat sounds at once.
+    source = s.tone(length, s.glide(pitch, pitch * drop, length), "saw", phase=0.99, vibrato=(5.0 + seed % 3, wobble))
     breath = s.lowpass(s.noise(length, seed), 2500)
     throat = s.mix(source, s.gain(breath, rasp))
     shaped = s.mix(*[s.gain(s.bandpass(throat, f, q), g) for f, q, g in formants])
-    return s.fade_tail(s.envelope(s.drive(shaped, 1.6), attack, decay, release=0.15), 0.05)
+    body = s.envelope(s.drive(shaped, 1.6), attack, decay, release=0.15)
+    # The catch of the throat as the sound starts: a short rasp that puts the groan's start where
+    # it is heard, even over music and other groans.
+    catch = s.envelope(s.bandpass(s.noise(0.06, seed + 50), formants[1][0] * 1.5, 1.5), 0.002, 0.015)
+    return s.fade_tail(s.mix(body, s.gain(catch, 0.8 * s.peak(body) / max(s.peak(catch), 1e-6))), 0.05)
 
 
 MOAN = [(400, 4.0, 1.0), (800, 5.0, 0.6), (2400, 6.0, 0.2)]
@@ -137,7 +142,7 @@ GROWL = [(500, 3.0, 1.0), (1100, 4.0, 0.7), (2600, 5.0, 0.3)]
 
 
 def groan_idle(variant):
-    return voice(100 + variant, 1.1, [62, 55, 70][variant], MOAN, wobble=0.05, drop=0.85, attack=0.2, decay=0.9)
+    return voice(100 + variant, 1.1, [62, 55, 70][variant], MOAN, wobble=0.05, drop=0.85, attack=0.01, decay=0.9)
 
 
 def groan_walk(variant):
@@ -262,7 +267,7 @@ def effect(name, make, volume, priority, cap, pitch=0.03, variation=0.1, distanc
 
 def groans(name, make, volume, priority, cap):
     variants = [lambda v=v: make(v) for v in range(3)]
-    return effect(name, variants, volume, priority, cap, 0.06, 0.15, 12.0)
+    return effect(name, variants, volume, priority, cap, 0.06, 0.15, 15.0)
 
 
 EFFECTS = [
@@ -281,11 +286,11 @@ EFFECTS = [
     effect("BlowTaken", blow_taken, 0.9, 210, 2),
     effect("Heartbeat", heartbeat, 0.8, 210, 1, pitch=0.0, variation=0.0),
     effect("Explosion", explosion, 1.0, 220, 3, pitch=0.05, distance=16.0),
-    groans("ZombieIdle", groan_idle, 0.5, 60, 3),
-    groans("ZombieWalk", groan_walk, 0.5, 60, 3),
+    groans("ZombieIdle", groan_idle, 0.75, 60, 3),
+    groans("ZombieWalk", groan_walk, 0.6, 60, 3),
     groans("ZombieAttack", groan_attack, 0.65, 80, 3),
     groans("ZombieDie", groan_die, 0.7, 100, 4),
-    effect("CoinHop", coin_hop, 0.5, 120, 6, pitch=0.08),
+    effect("CoinHop", coin_hop, 0.5, 120, 6, pitch=0.08, distance=15.0),
     effect("CoinsFlyIn", coins_fly_in, 0.7, 180, 2, pitch=0.0),
     effect("Purchase", purchase, 0.7, 230, 2, pitch=0.0),
     effect("IconPickUp", icon_pick_up, 0.6, 230, 2),

@@ -22,6 +22,18 @@ def noise(seconds, seed):
     return [generator.uniform(-1.0, 1.0) for _ in range(frames(seconds))]
 
 
+def blep(p, dt):
+    """The polyBLEP residual of a step at phase 0: subtracted at a saw's or square's jumps it takes
+    away the harmonics above half the rate that would fold back as whistles."""
+    if p < dt:
+        x = p / dt
+        return x + x - x * x - 1.0
+    if p > 1.0 - dt:
+        x = (p - 1.0) / dt
+        return x * x + x + x + 1.0
+    return 0.0
+
+
 def tone(seconds, frequency, shape="sine", phase=0.0, vibrato=(0.0, 0.0)):
     """`frequency` is a number or a function of time in seconds (a glide); `vibrato` is (rate Hz,
     depth as a share of the frequency)."""
@@ -40,9 +52,10 @@ def tone(seconds, frequency, shape="sine", phase=0.0, vibrato=(0.0, 0.0)):
         elif shape == "triangle":
             out.append(4.0 * abs(p - 0.5) - 1.0)
         elif shape == "square":
-            out.append(1.0 if p < 0.5 else -1.0)
+            dt = f * step
+            out.append((1.0 if p < 0.5 else -1.0) + blep(p, dt) - blep((p + 0.5) % 1.0, dt))
         else:  # saw
-            out.append(2.0 * p - 1.0)
+            out.append(2.0 * p - 1.0 - blep(p, f * step))
     return out
 
 
@@ -153,8 +166,9 @@ def peak(signal):
     return max((abs(x) for x in signal), default=0.0)
 
 
-def loudness(signal, window=0.05):
-    """The RMS of the loudest `window` of the signal: how loud the sound is felt to hit."""
+def loudness(signal, window=0.02):
+    """The RMS of the loudest `window` of the signal: how loud the sound is felt to hit (the test
+    of the recorded fight measures each play the same way)."""
     n = max(1, frames(window))
     squares = [x * x for x in signal]
     best, total = 0.0, sum(squares[:n])
@@ -166,7 +180,7 @@ def loudness(signal, window=0.05):
 
 
 def normalise(signal, level, ceiling=0.89):
-    """Scales to the loudness `level` (RMS of the loudest 50 ms), never with peaks above `ceiling`."""
+    """Scales to the loudness `level` (RMS of the loudest 20 ms), never with peaks above `ceiling`."""
     current = loudness(signal)
     if current <= 0.0:
         return signal
