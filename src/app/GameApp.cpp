@@ -434,7 +434,9 @@ void GameApp::OpenAudio() {
         Loom::A::Warning("No sound: " + problem, "[GameApp]");
         return;
     }
-    Loom::A::Log("Sound through " + _audio->DeviceName(), "[GameApp]");
+    Loom::A::Log(fmt::format("Sound through {} ({:.1f} MB of sounds and music)", _audio->DeviceName(),
+                             static_cast<double>(_content->Sounds().Bytes()) / (1024.0 * 1024.0)),
+                 "[GameApp]");
 }
 
 bool GameApp::CreateRenderer() {

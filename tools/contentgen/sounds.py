@@ -107,9 +107,13 @@ def blow_taken():
 
 
 def heartbeat():
+    """Lub-dub: a low thump with its octave and a soft knock, so a phone's small speaker carries it."""
     def beat(strength):
-        return s.gain(s.envelope(s.tone(0.16, s.glide(70, 45, 0.1)), 0.004, 0.04), strength)
-    return s.fade_tail(s.lowpass(s.mix(beat(1.0), (0.22, beat(0.7)), (0.6, s.silence(0.1))), 400))
+        low = s.envelope(s.tone(0.16, s.glide(80, 50, 0.1)), 0.004, 0.04)
+        octave = s.envelope(s.tone(0.16, s.glide(160, 100, 0.1)), 0.004, 0.03)
+        knock = s.envelope(s.lowpass(s.noise(0.05, 66), 900), 0.002, 0.01)
+        return s.gain(s.mix(low, s.gain(octave, 0.6), s.gain(knock, 0.5)), strength)
+    return s.fade_tail(s.lowpass(s.mix(beat(1.0), (0.22, beat(0.7)), (0.6, s.silence(0.1))), 1200))
 
 
 def explosion():
