@@ -177,7 +177,7 @@ def coin_hop():
 
 def coins_fly_in():
     notes = [1568, 1760, 1976, 2093, 2349, 2637, 2794, 3136]
-    return s.fade_tail(s.mix(*[(0.06 * i, s.gain(chime(f, 0.25, 0.05), 0.5 + 0.06 * i)) for i, f in enumerate(notes)]))
+    return s.fade_tail(s.mix(*[(0.06 * i, s.gain(chime(f, 0.25, 0.05), 0.8)) for i, f in enumerate(notes)]))
 
 
 def purchase():
@@ -214,7 +214,7 @@ def icon_merge():
 def bin_sound():
     crunch = s.envelope(s.bandpass(s.noise(0.35, 81), s.glide(2500, 500, 0.3), 1.0), 0.005, 0.1)
     thunk = s.envelope(s.tone(0.25, s.glide(140, 60, 0.1)), 0.001, 0.05)
-    return s.fade_tail(s.mix(crunch, (0.12, s.gain(thunk, 1.0))))
+    return s.fade_tail(s.mix(s.gain(crunch, 1.6), (0.08, s.gain(thunk, 0.8))))
 
 
 # --- screens ---------------------------------------------------------------------------------------
@@ -223,7 +223,7 @@ def brass(frequency, length, seed=0):
     """A soft brass: a saw through a low-pass that opens as the note swells."""
     raw = s.tone(length, frequency, "saw", vibrato=(5.0, 0.004))
     opened = s.lowpass(raw, lambda t: 600 + 2400 * min(1.0, t / 0.08))
-    return s.envelope(opened, 0.02, 0.5, sustain=0.5, release=0.08)
+    return s.envelope(opened, 0.008, 0.5, sustain=0.5, release=0.08)
 
 
 def fanfare(notes, step, hold, final_hold):
@@ -258,7 +258,9 @@ def curtain_whoosh():
     length = 0.7
     centre = lambda t: 300 + 2600 * math.sin(math.pi * min(1.0, t / length))
     air = s.bandpass(s.noise(length, 95), centre, 1.2)
-    shaped = [x * math.sin(math.pi * i / len(air)) ** 2 for i, x in enumerate(air)]
+    # A quick start (the curtain is moving at once) and a long fall as it settles.
+    attack = s.frames(0.015)
+    shaped = [x * min(1.0, i / attack) * (1.0 - i / len(air)) ** 1.5 for i, x in enumerate(air)]
     return s.fade_tail(shaped)
 
 
