@@ -95,11 +95,11 @@ TEST_F(ScreenshotTest, TheLobbyShowsOverTheLevelOnceTheCurtainIsGone) {
     const auto green = [](glm::vec3 p) { return p.y > p.x + 60.0f && p.y > p.z + 40.0f; };
 
     // The level number: white letters on a dark plate under the title.
-    const int plate = (390 - 150) * (405 - 355);
-    const int letters = count(150, 355, 390, 405, white);
+    const int plate = (390 - 150) * (370 - 320);
+    const int letters = count(150, 320, 390, 370, white);
     EXPECT_GT(letters, plate / 50) << "letters";
     EXPECT_LT(letters, plate / 2) << "letters, not a white box";
-    EXPECT_GT(count(150, 355, 390, 405, dark), plate / 4) << "the plate behind them";
+    EXPECT_GT(count(150, 320, 390, 370, dark), plate / 4) << "the plate behind them";
 
     // The start button: green with its white word on it.
     const int button = (440 - 100) * (830 - 730);
