@@ -76,9 +76,15 @@ fs::path Fixture(const fs::path& content, const std::vector<std::string>& scenes
     }
     WriteText(content / "configs" / "LevelsPreset.json", nlohmann::json{{"levels", levels}}.dump(1));
     const fs::path balance = content / "configs" / "LevelsDataContainer.json";
+    // The second entry is the second level's; the file opens with comments, so it is edited as text.
     std::string text = ReadText(balance);
-    const std::string second = "\"ExpectedWeapon\": \"DEagle\"";
-    text.replace(text.find(second), second.size(), "\"ExpectedWeapon\": \"MP5\"");
+    const std::string key = "\"ExpectedWeapon\": \"";
+    const std::size_t second = text.find(key, text.find(key) + key.size());
+    EXPECT_NE(second, std::string::npos) << "the level list has a second level";
+    if (second != std::string::npos) {
+        const std::size_t value = second + key.size();
+        text.replace(value, text.find('"', value) - value, "MP5");
+    }
     WriteText(balance, text);
     return content;
 }
