@@ -93,5 +93,28 @@ TEST(SoundRunTest, SoundAndVibrationOffStayOffAfterARestart) {
     EXPECT_EQ(restarted["save"]["boughtWeapons"], 1);
 }
 
+// The pause screen's switches are the same settings: Sound off there silences the game at once,
+// and the lobby's settings panel shows it off.
+TEST(SoundRunTest, ThePauseScreenTurnsSoundOffToo) {
+    TempDir dir;
+    const GameRun run = Play(dir, "pause.txt", fmt::format(
+        "until LobbyState\nwait 1.2\nkey escape\nframes 3\ntap SoundToggle\ndump {}\nkey escape\nframes 3\n"
+        "tap SettingsButton\nframes 3\ndump {}\n",
+        (dir.Path() / "paused.json").string(), (dir.Path() / "lobby.json").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json paused = ReadJson(dir.Path() / "paused.json");
+    EXPECT_EQ(paused["paused"], true);
+    EXPECT_EQ(paused["audio"]["enabled"], false);
+    EXPECT_EQ(paused["save"]["enableSounds"], false);
+    const nlohmann::json lobby = ReadJson(dir.Path() / "lobby.json");
+    EXPECT_EQ(lobby["paused"], false);
+    EXPECT_TRUE(lobby["audio"]["recent"].empty()) << lobby["audio"].dump();
+    bool shownOff = false;
+    for (const auto& element : lobby["ui"]) {
+        shownOff = shownOff || element.dump().find("SOUND: OFF") != std::string::npos;
+    }
+    EXPECT_TRUE(shownOff) << lobby["ui"].dump();
+}
+
 }  // namespace
 }  // namespace zm::test
