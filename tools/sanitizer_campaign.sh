@@ -22,6 +22,7 @@ out=${1:-build-asan/campaign}
 build=build-asan
 
 tools/scripts/install-deps.sh
+commit=$(git rev-parse --short HEAD 2>/dev/null)
 rm -rf "$out"
 mkdir -p "$out/accepted" "$out/logs"
 # The content as the binaries are built with it: the checkout may move on while the campaign runs.
@@ -131,7 +132,7 @@ done
 minutes=$(( ($(date +%s) - started) / 60 ))
 
 {
-  echo "sanitizer campaign $(date -u +%Y-%m-%d), $jobs processes, $(git rev-parse --short HEAD 2>/dev/null)"
+  echo "sanitizer campaign $(date -u +%Y-%m-%d), $jobs processes, built from $commit"
   echo "check: $checked mutations, $refused refused as content errors, $((checked - refused)) accepted, $escaped escaped, $check_failures failed runs ($check_minutes min)"
   echo "runs: $played of $available accepted mutations played ($frames frames each), $crashed crashed, $hung hung, $frame_failures escaped exceptions, $sanitizer_reports sanitizer reports, $script_stops stopped by their script"
   echo "total: $minutes min"
