@@ -25,7 +25,6 @@
 #include <fstream>
 #include <memory>
 #include <numeric>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,17 +149,22 @@ private:
         }
     }
 
+    // A plain text edit: the record carries comments, which a JSON round trip would drop. (A
+    // std::regex here trips GCC 12's false uninitialised warning in the sanitizer build.)
     static void RaiseHealth(const std::filesystem::path& file) {
         std::stringstream text;
         text << std::ifstream(file).rdbuf();
-        const std::regex field(R"("TotalZombiesHealthMultiplier"\s*:\s*[0-9.eE+-]+)");
-        const std::string original = text.str();
-        if (!std::regex_search(original, field)) {
+        std::string content = text.str();
+        const std::string key = "\"TotalZombiesHealthMultiplier\"";
+        const std::size_t at = content.find(key);
+        const std::size_t colon = at == std::string::npos ? at : content.find(':', at + key.size());
+        if (colon == std::string::npos) {
             Fail(file.string() + " has no TotalZombiesHealthMultiplier");
         }
-        std::ofstream(file, std::ios::binary)
-            << std::regex_replace(original, field, std::string("\"TotalZombiesHealthMultiplier\": ") +
-                                                       kHealthMultiplier);
+        const std::size_t valueStart = content.find_first_not_of(" \t", colon + 1);
+        const std::size_t valueEnd = content.find_first_not_of("0123456789.eE+-", valueStart);
+        content.replace(valueStart, valueEnd - valueStart, kHealthMultiplier);
+        std::ofstream(file, std::ios::binary) << content;
     }
 
     std::filesystem::path _directory;
