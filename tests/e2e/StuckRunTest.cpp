@@ -227,8 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
               "zombie-merge: cannot open "},
         Fault{"SettingsIsAFifo", [](const TempDir& dir) { Fifo(dir, "settings.json"); }, kStart, 2,
               "zombie-merge: cannot open "},
-        // The resize handler's assertion fired on every boot and trapped under any tracer (133).
-        Fault{"UnderATracer", [](const TempDir&) {}, "strace -f -o /dev/null {game} --headless --frames 30 "
+        // The resize handler's assertion fired on every boot and trapped under any tracer (133). The
+        // leak checker of a sanitizer build cannot run under a tracer, so it is off for this row.
+        Fault{"UnderATracer", [](const TempDir&) {}, "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+              "strace -f -o /dev/null {game} --headless --frames 30 "
               "--content {content} --data-dir {data} --verbosity Verbose", 0, "Game Template v1.4.0"},
         // The console once got the markup, and with its descriptors closed its lines went into the log.
         Fault{"ConsoleIsAPipe", [](const TempDir&) {}, "{game} --headless --frames 30 --content {content} "
