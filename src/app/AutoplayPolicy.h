@@ -18,7 +18,7 @@ struct AutoplayPolicy {
     std::string_view name;
     // The fight hand.
     float reaction = 0.4f;           // seconds from a new target to the first move
-    float aimNoiseDegrees = 0.0f;    // sigma of the aim point, drawn again at each new target
+    float aimNoiseDegrees = 0.0f;    // sigma of the aim point, drawn again each reaction
     float aimSpeed = 1500.0f;        // pixels a second at a 540-pixel-wide screen
     FightRunner::Part aimPart = FightRunner::Part::Torso;
     FightRunner::Target targetOrder = FightRunner::Target::Nearest;

@@ -287,6 +287,7 @@ FightRunner::Status FightRunner::StepAimAt(std::vector<engine::InputEvent>& even
     if (*_chosen >= seen.size() || !seen[*_chosen].awake) {
         return Status::Done;
     }
+    LookAgain();
     const std::optional<glm::vec2> ring = Ring();
     const std::optional<glm::vec2> point = AimPoint(seen[*_chosen]);
     if (ring && point) {
@@ -356,6 +357,7 @@ FightRunner::Status FightRunner::StepFight(std::vector<engine::InputEvent>& even
     if (Now() - _chosenAt < _parameters.reaction) {
         return Status::Running;
     }
+    LookAgain();
     if (const std::optional<glm::vec2> point = AimPoint(seen[*_chosen])) {
         DragToward(*point, *ring, events);
     }
@@ -446,6 +448,7 @@ std::optional<glm::vec2> FightRunner::AimPoint(const Zombie& zombie) const {
 }
 
 void FightRunner::PickNoise() {
+    _noiseAt = Now();
     const float sigma = _parameters.aimNoise * Scale() + _parameters.aimNoiseDegrees * PixelsPerDegree();
     if (sigma <= 0.0f) {
         _noise = glm::vec2(0.0f);
@@ -453,6 +456,14 @@ void FightRunner::PickNoise() {
     }
     std::normal_distribution<float> normal(0.0f, sigma);
     _noise = glm::vec2(normal(_random), normal(_random));
+}
+
+// A player tracking one zombie keeps looking: each reaction is a new look and a new correction, so
+// one bad draw does not miss that zombie for its whole life.
+void FightRunner::LookAgain() {
+    if (Now() - _noiseAt >= _parameters.reaction) {
+        PickNoise();
+    }
 }
 
 void FightRunner::NoteProgress(const std::vector<Zombie>& seen) {

@@ -44,7 +44,7 @@ public:
 
     struct Parameters {
         float reaction = kDefaultReaction;   // seconds from a new target to the first move
-        float aimNoise = 0.0f;               // sigma of the aim point, pixels at kReferenceWidth
+        float aimNoise = 0.0f;               // sigma of the aim point, pixels at kReferenceWidth, drawn each reaction
         float aimNoiseDegrees = 0.0f;        // a further sigma, degrees of view (any screen)
         float aimSpeed = kDefaultAimSpeed;   // finger speed, pixels a second at kReferenceWidth
         Part aimPart = Part::Torso;
@@ -112,7 +112,9 @@ private:
     void Press(glm::vec2 at, std::vector<engine::InputEvent>& events);
     void MoveFinger(glm::vec2 to, std::vector<engine::InputEvent>& events);
     void Lift(std::vector<engine::InputEvent>& events);
+    // The aim point's noise, drawn at each new target and again every reaction while it is kept.
     void PickNoise();
+    void LookAgain();
 
     engine::Engine& _engine;
     Parameters _parameters;
@@ -136,6 +138,7 @@ private:
     std::optional<std::size_t> _chosen;
     float _chosenAt = 0.0f;
     glm::vec2 _noise{0.0f};
+    float _noiseAt = 0.0f;
     float _scanDirection = -1.0f;
     float _scanStuckSince = -1.0f;
     glm::vec2 _lastRingTarget{0.0f};
