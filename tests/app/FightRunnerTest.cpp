@@ -134,6 +134,49 @@ TEST_F(FightRunnerTest, AnAttackerOutOfSightIsTurnedToByItsMarkerAndKilledFirst)
     EXPECT_FALSE(bystander.IsKilled);
 }
 
+// A hand that keeps one zombie standing in plain sight looks again each reaction: the noise of its
+// aim point is drawn anew, so where the ring settles off the torso moves from one reaction to the
+// next instead of missing by the same pixels for the zombie's whole life.
+TEST_F(FightRunnerTest, TheAimNoiseIsDrawnAgainEachReactionOnTheSameTarget) {
+    game->GetSM()->Enter<Tarnwick::ShootState>(true);
+    level->StopSpawn();
+    Frames(30);
+    Tarnwick::EnemyController& zombie = *level->Stages[0].EnemiesGroup.Enemies[0];
+    const engine::Node& stage = *level->Stages[0].EndRunPoint;
+    const glm::vec3 character = data->PlayerCharacter->GetNode().Position();
+    zombie.Activate();
+    Frames(40);
+    zombie.SetMoving(false);
+    zombie.GetNode().GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    const glm::vec3 ahead = glm::normalize(glm::vec3(stage.Forward().x, 0.0f, stage.Forward().z));
+    zombie.GetNode().SetPosition(character + ahead * 12.0f);
+    Frames(2);
+
+    FightRunner::Parameters shaky;
+    shaky.reaction = 0.6f;
+    shaky.aimNoise = 120.0f;  // pixels: wide enough that the ring rests well off the torso
+    shaky.seed = 3;
+    FightRunner hand(engine, shaky);
+    constexpr int kReactionFrames = 36;
+    constexpr int kLooks = 4;
+    hand.AimAt(FightRunner::Target::Nearest, FightRunner::Part::Torso, std::nullopt);
+    std::vector<glm::vec2> settled;  // ring minus torso just before each new look
+    for (int frame = 1; frame <= kLooks * kReactionFrames && !zombie.IsKilled; ++frame) {
+        ASSERT_EQ(Step(hand), FightRunner::Status::Running);
+        if (frame % kReactionFrames == kReactionFrames - 2) {
+            const auto torso = Tarnwick::ZombieView::OnScreen(*data, Tarnwick::ZombieView::TorsoCentre(zombie));
+            const auto ring = Tarnwick::ZombieView::Ring(*game->GetUIRoot());
+            ASSERT_TRUE(torso && ring);
+            settled.push_back(*ring - *torso);
+        }
+    }
+    ASSERT_EQ(settled.size(), static_cast<std::size_t>(kLooks)) << "the zombie was killed";
+    for (std::size_t i = 1; i < settled.size(); ++i) {
+        EXPECT_GT(glm::distance(settled[i], settled[i - 1]), 20.0f)
+            << "look " << i << ": (" << settled[i].x << ", " << settled[i].y << ")";
+    }
+}
+
 // The skilled player's order on level 6, the first with an exploder, carrying the MP5 it is balanced
 // for: an exploder within 6 m comes before a zombie hitting the character, one further away after it.
 struct ThreatCase {
