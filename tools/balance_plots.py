@@ -65,7 +65,9 @@ def main():
         print(f"balance_plots.py: {folder}/attempts.csv has no attempts", file=sys.stderr)
         return 2
     wins = by_policy_level(rows, lambda r: 100.0 if r["result"] == "won" else 0.0, True)
-    line_plot(folder, "winrate.png", "First-attempt win rate", "% of seeds", wins, statistics.mean)
+    # The whole scale: a dip from 100% to 93% must not fill the height as a fall to zero would.
+    line_plot(folder, "winrate.png", "First-attempt win rate", "% of seeds", wins, statistics.mean,
+              extra=lambda axes: axes.set_ylim(0, 105))
     fights = by_policy_level(rows, lambda r: float(r["fight_seconds"]), False)
     line_plot(folder, "fighttime.png", "Fight time of a level attempt (median)", "seconds", fights,
               statistics.median)
