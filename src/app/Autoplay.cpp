@@ -37,12 +37,6 @@ constexpr float kBoardPause = 0.35f;
 // The drag of an icon, as a finger moves it.
 constexpr float kDragSeconds = 0.4f;
 
-Event PointerEvent(Event::Type type, glm::vec2 position) {
-    Event event{type};
-    event.position = position;
-    return event;
-}
-
 double Rounded(double value) {
     return std::round(value * 100.0) / 100.0;
 }
@@ -356,8 +350,8 @@ bool Autoplay::Tap(std::string_view node) {
     if (found.status != engine::UiElementLookup::Result::Status::Visible) {
         return false;
     }
-    _pending.push_back(PointerEvent(Event::Type::PointerDown, found.center));
-    _pending.push_back(PointerEvent(Event::Type::PointerUp, found.center));
+    _pending.push_back(Event::Pointer(Event::Type::PointerDown, found.center));
+    _pending.push_back(Event::Pointer(Event::Type::PointerUp, found.center));
     return true;
 }
 
@@ -370,12 +364,12 @@ bool Autoplay::Drag(std::string_view from, std::string_view to) {
     }
     const float frame = std::max(_engine.GetTime().DeltaTime(), 1.0f / 240.0f);
     const int steps = std::max(1, static_cast<int>(std::lround(kDragSeconds / frame)));
-    _pending.push_back(PointerEvent(Event::Type::PointerDown, start.center));
+    _pending.push_back(Event::Pointer(Event::Type::PointerDown, start.center));
     for (int step = 1; step <= steps; ++step) {
         const float along = static_cast<float>(step) / static_cast<float>(steps);
-        _pending.push_back(PointerEvent(Event::Type::PointerMove, start.center + (end.center - start.center) * along));
+        _pending.push_back(Event::Pointer(Event::Type::PointerMove, start.center + (end.center - start.center) * along));
     }
-    _pending.push_back(PointerEvent(Event::Type::PointerUp, end.center));
+    _pending.push_back(Event::Pointer(Event::Type::PointerUp, end.center));
     return true;
 }
 

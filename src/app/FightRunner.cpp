@@ -46,12 +46,6 @@ constexpr float kMarkerReach = 0.33f;
 // How long a marker the view could not turn to is left alone.
 constexpr float kMarkerGiveUp = 2.0f;
 
-Event PointerEvent(Event::Type type, glm::vec2 position) {
-    Event event{type};
-    event.position = position;
-    return event;
-}
-
 }  // namespace
 
 FightRunner::FightRunner(engine::Engine& engine, Parameters parameters)
@@ -562,12 +556,12 @@ void FightRunner::Scan(glm::vec2 ring, std::vector<engine::InputEvent>& events) 
 void FightRunner::Press(glm::vec2 at, std::vector<engine::InputEvent>& events) {
     _down = true;
     _finger = at;
-    events.push_back(PointerEvent(Event::Type::PointerDown, at));
+    events.push_back(Event::Pointer(Event::Type::PointerDown, at));
 }
 
 void FightRunner::MoveFinger(glm::vec2 to, std::vector<engine::InputEvent>& events) {
     _finger = to;
-    events.push_back(PointerEvent(Event::Type::PointerMove, to));
+    events.push_back(Event::Pointer(Event::Type::PointerMove, to));
 }
 
 void FightRunner::Lift(std::vector<engine::InputEvent>& events) {
@@ -575,7 +569,7 @@ void FightRunner::Lift(std::vector<engine::InputEvent>& events) {
         return;
     }
     _down = false;
-    events.push_back(PointerEvent(Event::Type::PointerUp, _finger));
+    events.push_back(Event::Pointer(Event::Type::PointerUp, _finger));
 }
 
 }  // namespace app

@@ -20,11 +20,6 @@ constexpr long long kWaitFrameSlack = 1000;
 
 using Event = engine::InputEvent;
 
-Event PointerEvent(Event::Type type, const glm::vec2& position) {
-    Event event{type};
-    event.position = position;
-    return event;
-}
 }  // namespace
 
 ScriptRunner::ScriptRunner(const Script& script, engine::Engine& engine, float frameTime, DumpWriter dump,
@@ -140,7 +135,7 @@ void ScriptRunner::BeginTap(const ScriptCommand& command) {
     if (!LocateNode(command, command.name, center)) {
         return;
     }
-    _gesture = {PointerEvent(Event::Type::PointerDown, center), PointerEvent(Event::Type::PointerUp, center)};
+    _gesture = {Event::Pointer(Event::Type::PointerDown, center), Event::Pointer(Event::Type::PointerUp, center)};
     _gestureNext = 0;
     _running = Running::Gesture;
     _pointerHeld = false;
@@ -156,12 +151,12 @@ void ScriptRunner::BeginDrag(const ScriptCommand& command) {
     // Frames of --dt each, so a drag takes the same frames in every run.
     const long long steps = std::max(1LL, std::llround(command.seconds / _frameTime));
     _gesture.clear();
-    _gesture.push_back(PointerEvent(Event::Type::PointerDown, from));
+    _gesture.push_back(Event::Pointer(Event::Type::PointerDown, from));
     for (long long step = 1; step <= steps; ++step) {
         const float along = static_cast<float>(step) / static_cast<float>(steps);
-        _gesture.push_back(PointerEvent(Event::Type::PointerMove, from + (to - from) * along));
+        _gesture.push_back(Event::Pointer(Event::Type::PointerMove, from + (to - from) * along));
     }
-    _gesture.push_back(PointerEvent(Event::Type::PointerUp, to));
+    _gesture.push_back(Event::Pointer(Event::Type::PointerUp, to));
     _gestureNext = 0;
     _running = Running::Gesture;
     _pointerHeld = false;
@@ -221,7 +216,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Type::Hold:
             if (!_pointerHeld) {
-                _nextFrame.push_back(PointerEvent(Event::Type::PointerDown, _pointerPosition));
+                _nextFrame.push_back(Event::Pointer(Event::Type::PointerDown, _pointerPosition));
                 _pointerHeld = true;
             }
             BeginWait(command.seconds);
@@ -229,16 +224,16 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Type::Down:
             _pointerHeld = true;
             _pointerPosition = command.position;
-            _nextFrame.push_back(PointerEvent(Event::Type::PointerDown, command.position));
+            _nextFrame.push_back(Event::Pointer(Event::Type::PointerDown, command.position));
             break;
         case Type::Move:
             _pointerPosition = command.position;
-            _nextFrame.push_back(PointerEvent(Event::Type::PointerMove, command.position));
+            _nextFrame.push_back(Event::Pointer(Event::Type::PointerMove, command.position));
             break;
         case Type::Up:
             _pointerHeld = false;
             _pointerPosition = command.position;
-            _nextFrame.push_back(PointerEvent(Event::Type::PointerUp, command.position));
+            _nextFrame.push_back(Event::Pointer(Event::Type::PointerUp, command.position));
             break;
         case Type::Key: {
             Event down{Event::Type::KeyDown};

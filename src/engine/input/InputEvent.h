@@ -13,6 +13,13 @@ struct InputEvent {
     glm::vec2 position{0.0f};
     Key key = Key::Space;
     glm::ivec2 screenSize{0};
+
+    // A press, move or release of the primary pointer at a screen point.
+    static InputEvent Pointer(Type type, glm::vec2 at) {
+        InputEvent event{type};
+        event.position = at;
+        return event;
+    }
 };
 
 }  // namespace engine
